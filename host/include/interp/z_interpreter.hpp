@@ -1,0 +1,12 @@
+// Host interpreter library: calling host functions by name.
+#pragma once
+
+#include "host_api.hpp"
+#include "vx/vx.hpp"
+
+// Calls the host function `name` with the nrhs arrays of prhs (borrowed). The function writes
+// up to nlhs new arrays into plhs, which then belong to the caller; a slot it does not fill is
+// left null. An error of the called function propagates as an exception. Calls may nest: a
+// host function may call back into a plug-in, which may call inCallFcn again.
+// Answers 0.
+ZKHOST_API int inCallFcn(int nlhs, vxArray** plhs, int nrhs, vxArray** prhs, const char* name);

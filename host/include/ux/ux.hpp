@@ -1,0 +1,13 @@
+// Host utility library.
+#pragma once
+
+#include <cstdint>
+
+#include "host_api.hpp"
+
+// Frees memory from the host's allocations (class-info and method-info allocation, calloc).
+ZKHOST_API void uxFree(void* p);
+
+// Asks the host to load one of its libraries by name. Answers 0 when it was loaded; *status
+// receives a host status word. The host records every request (see zdyn_host.hpp).
+ZKHOST_API int uxLoadLibrary(const char* name, std::uint32_t* status);

@@ -1,0 +1,2 @@
+// Placeholder until the host runtime lands.
+namespace zkhost {}
