@@ -1,0 +1,12 @@
+// The directed kind: every member of the graph and part templates, instantiated once here.
+#include "graph/edge_part_impl.hpp"
+#include "graph/graph_adders_impl.hpp"
+#include "graph/graph_queries_impl.hpp"
+#include "graph/graph_removers_impl.hpp"
+#include "graph/graph_table_impl.hpp"
+#include "graph/graph_traversals_impl.hpp"
+#include "graph/vertex_part_impl.hpp"
+
+template class gphGraph<DirectedGraph>;
+template class gphVertex<DirectedGraph>;
+template class gphEdge<DirectedGraph>;

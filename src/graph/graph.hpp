@@ -1,0 +1,138 @@
+// gphGraph<G>: the graph operations for one storage type G (DirectedGraph or UndirectedGraph).
+//
+// A graph object holds a shared pointer to its storage; vertex and edge parts hold further
+// shares, so the storage outlives the graph object while any part of it exists. Parts make
+// temporary graph objects over their share with the sharing constructor.
+//
+// The members are defined in the graph_*_impl.hpp headers and instantiated once per kind
+// (directed_graph.cpp, undirected_graph.cpp); other code includes only this header.
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+
+#include "graph/graph_base.hpp"
+#include "graph/graph_types.hpp"
+
+template <class G>
+class gphGraph : public gphGraphBase {
+ public:
+  using Storage = G;
+  using StoragePtr = boost::shared_ptr<G>;
+  using Vertex = VertexDescriptor;
+  using Edge = typename boost::graph_traits<G>::edge_descriptor;
+
+  // "Directed" or "Undirected", set by static initialisation.
+  static const char* const kindName;
+  static const char* graphKindName() noexcept { return kindName; }
+
+  // A new, empty storage object with an empty vertex-ID table.
+  gphGraph();
+  // Shares the given storage and does nothing else.
+  explicit gphGraph(StoragePtr storage);
+  ~gphGraph() override;
+
+  const StoragePtr& storage() const noexcept { return graph_; }
+  G& adjacencyList() noexcept { return *graph_; }
+  const G& adjacencyList() const noexcept { return *graph_; }
+
+  // --- The vertex-ID table --------------------------------------------------------------
+  // Resolves an ID: EmptyGraph without live IDs, VertexIDOutOfRange(id, minId, maxId) outside
+  // them, BadVertexID(id) for a retired ID unless allowMissing (then null is answered).
+  Vertex lookupVertex(unsigned id, bool allowMissing = false) const;
+  // Raises unless v is the table's vertex for the ID stored in v (EmptyGraph,
+  // VertexIDOutOfRange, BadVertexDescriptor). Reads v's record: v must be null or a vertex
+  // record that still exists.
+  void validateVertex(Vertex v) const;
+  // The same test for a vertex known by the ID recorded for it elsewhere (a part): the
+  // record behind v is not read, so v may be a vertex that was removed.
+  void validateRecordedVertex(Vertex v, unsigned recordedId) const;
+  // Target looked up before source, so a pair with two bad IDs reports the target.
+  VertexPair vertexPairFromIds(const VertexIdPair& ids) const;
+
+  // --- gphGraphBase ---------------------------------------------------------------------
+  std::string typeName() const override;
+
+  void addEdgeVector(const vxArray* edgeVector, const vxArray* vertexValues,
+                     const vxArray* edgeValues, const vxArray* vertexData,
+                     const vxArray* edgeData) override;
+  void addEdgesByIds(const VertexIdPairs& pairs, const vxArray* data,
+                     const vxArray* values) override;
+  void addEdges(const VertexPairs& pairs, const vxArray* data, const vxArray* values) override;
+  void addEdgesFromLists(const VertexIdList& sources, const VertexIdList& targets,
+                         const vxArray* data, const vxArray* values, VertexIdPairs* added) override;
+  VertexIdPair addEdge(unsigned sourceId, unsigned targetId, double value,
+                       const vxArray* data) override;
+  VertexIdPair addEdge(unsigned sourceId, unsigned targetId, double value) override;
+  VertexIdPair addEdge(unsigned sourceId, unsigned targetId) override;
+  gphEdgeBase* addEdge(gphVertexBase* source, gphVertexBase* target) override;
+  unsigned addVertex(double value, const vxArray* data) override;
+  unsigned addVertex(double value) override;
+  void addVertices(unsigned count, const vxArray* data, const vxArray* values,
+                   VertexIdList* newIds) override;
+
+  void removeVertex(gphVertexBase*& part) override;
+  void removeVertex(unsigned id) override;
+  void removeEdges(VertexIdPairs pairs) override;
+  void removeEdge(gphEdgeBase*& part) override;
+  void removeEdge(unsigned sourceId, unsigned targetId) override;
+  void removeEdge(const VertexIdPair& ends) override;
+
+  std::string vertexIdType() const override;
+  bool isDirected() const override;
+  bool isValid() const override;
+  unsigned vertexCount() const override;
+  unsigned edgeCount() const override;
+  bool isVertex(unsigned id) const override;
+  bool isEdge(unsigned sourceId, unsigned targetId) const override;
+  double edgeValue(unsigned sourceId, unsigned targetId) const override;
+  double vertexValue(unsigned id) const override;
+  SharedArray getData() const override;
+  SharedArray getData(unsigned sourceId, unsigned targetId) const override;
+  SharedArray getData(unsigned id) const override;
+  gphVertexBase* vertex(unsigned id) const override;
+  unsigned maxId() const override;
+  unsigned minId() const override;
+  unsigned vertexIdOf(VertexDescriptor v) const override;
+  std::vector<gphVertexBase*>* vertexParts(const VertexIdList* ids) const override;
+  VertexIdList vertexIds() const override;
+  gphEdgeBase* edge(unsigned sourceId, unsigned targetId) const override;
+  VertexIdPairs edgeIdPairs() const override;
+  std::vector<gphEdgeBase*>* edgeParts(const VertexIdPairs* idPairs) const override;
+
+  SharedArray setData(const vxArray* data) override;
+
+  bool isReachable(unsigned fromId, unsigned toId) const override;
+  VertexIdList depthFirstTraverse(unsigned startId) const override;
+  std::list<VertexIdList> depthFirstTraverse(VertexIdList startIds) const override;
+  VertexIdList topologicalSort() const override;
+
+ private:
+  void initGraphProperty();
+  // A new vertex with the next ID, the given value and no data.
+  Vertex appendVertex(double value);
+  // Inserts an edge and answers the record that values and data for (u, v) go to: the
+  // oldest edge from u to v, which is the new edge unless an older one exists.
+  EdgePropData& insertEdgeForEnds(Vertex u, Vertex v);
+  // The insertion shared by the ID and list adders: stores what is given (a null value
+  // pointer or null data stores nothing) and answers the IDs of the ends.
+  VertexIdPair addEdgeStoring(unsigned sourceId, unsigned targetId, const double* value,
+                              const vxArray* data);
+  // addEdges without the descriptor checks, for pairs that come straight from the table.
+  void insertCheckedPairs(const VertexPairs& pairs, const vxArray* data, const vxArray* values);
+  void removeCheckedVertex(Vertex v, unsigned id);
+  void removeCheckedEdge(Vertex u, Vertex v);
+  VertexIdList traverseFromVertex(unsigned startId) const;
+
+  StoragePtr graph_;
+};
+
+template <>
+const char* const gphGraph<DirectedGraph>::kindName;
+template <>
+const char* const gphGraph<UndirectedGraph>::kindName;
+
+extern template class gphGraph<DirectedGraph>;
+extern template class gphGraph<UndirectedGraph>;
+
+using gphDirectedGraph = gphGraph<DirectedGraph>;
+using gphUndirectedGraph = gphGraph<UndirectedGraph>;

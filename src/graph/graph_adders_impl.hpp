@@ -1,0 +1,278 @@
+// gphGraph<G>: adding vertices and edges. Included only by the kind instantiation files.
+//
+// Values and data given with a new edge go to the edge from its source to its target in the
+// sense of the edge-identity rule: the new edge itself, unless an older edge joins the same
+// ends, which then receives them while the new edge keeps 0.0 and no data. The bulk adders
+// write straight into that record; the older edge, when there is one, is found before the
+// insertion by walking the shorter of the two end lists. Nothing is rolled back when an
+// addition fails part-way: what was added before stays.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+
+#include "errors/graph_errors.hpp"
+#include "graph/edge_matrix.hpp"
+#include "graph/element_source.hpp"
+#include "graph/graph.hpp"
+#include "graph/graph_helpers.hpp"
+#include "graph/part_factories.hpp"
+#include "graph/vertex_id_table.hpp"
+#include "zdyn/zdyn.hpp"
+
+namespace gph_detail {
+
+// The oldest edge from u to v already in the graph, or null. Both end lists hold the edges
+// between u and v in insertion order, so the first match in either is the same edge; the
+// shorter list is walked.
+inline EdgePropData* olderEdgeRecord(DirectedGraph& g, VertexDescriptor u, VertexDescriptor v) {
+  if (boost::out_degree(u, g) <= boost::in_degree(v, g)) {
+    for (auto range = boost::out_edges(u, g); range.first != range.second; ++range.first) {
+      if (boost::target(*range.first, g) == v) return &g[*range.first];
+    }
+  } else {
+    for (auto range = boost::in_edges(v, g); range.first != range.second; ++range.first) {
+      if (boost::source(*range.first, g) == u) return &g[*range.first];
+    }
+  }
+  return nullptr;
+}
+
+inline EdgePropData* olderEdgeRecord(UndirectedGraph& g, VertexDescriptor u, VertexDescriptor v) {
+  if (boost::out_degree(v, g) < boost::out_degree(u, g)) std::swap(u, v);
+  for (auto range = boost::out_edges(u, g); range.first != range.second; ++range.first) {
+    if (boost::target(*range.first, g) == v) return &g[*range.first];
+  }
+  return nullptr;
+}
+
+}  // namespace gph_detail
+
+template <class G>
+VertexDescriptor gphGraph<G>::appendVertex(double value) {
+  G& g = *graph_;
+  VertexIdTable& table = vertexTableOf(g);
+  table.requireRoomFor(1);
+  table.reserveFor(1);  // the append below cannot fail once the vertex exists
+  VertexPropData record;
+  record.value = value;
+  record.id = static_cast<unsigned>(table.size());
+  const Vertex v = boost::add_vertex(record, g);
+  table.append(v);
+  return v;
+}
+
+template <class G>
+unsigned gphGraph<G>::addVertex(double value) {
+  return (*graph_)[appendVertex(value)].id;
+}
+
+template <class G>
+unsigned gphGraph<G>::addVertex(double value, const vxArray* data) {
+  const Vertex v = appendVertex(value);
+  VertexPropData& record = (*graph_)[v];
+  if (data != nullptr) record.data = shareArray(zdynConvertArrayToInternal(data, true));
+  return record.id;
+}
+
+template <class G>
+void gphGraph<G>::addVertices(unsigned count, const vxArray* data, const vxArray* values,
+                              VertexIdList* newIds) {
+  G& g = *graph_;
+  ElementSource source(values, data);
+  source.checkCounts(count);
+  // A count that would run past the last ID is refused before anything is added.
+  VertexIdTable& table = vertexTableOf(g);
+  table.requireRoomFor(count);
+  table.reserveFor(count);
+  for (unsigned k = 0; k < count; ++k) {
+    const Vertex v = appendVertex(0.0);
+    VertexPropData& record = g[v];
+    if (newIds) newIds->push_back(record.id);
+    // The datum is taken and the value read before either is stored, so a value that cannot
+    // be read leaves this vertex without data.
+    const vxArray* datum = source.dataAt(k);
+    const double value = source.valueAt(k);
+    if (datum) record.data = shareArray(zdynConvertArrayToInternal(datum, true));
+    if (source.hasValues()) record.value = value;
+  }
+}
+
+template <class G>
+EdgePropData& gphGraph<G>::insertEdgeForEnds(Vertex u, Vertex v) {
+  G& g = *graph_;
+  EdgePropData* older = gph_detail::olderEdgeRecord(g, u, v);
+  const Edge e = boost::add_edge(u, v, g).first;
+  return older ? *older : g[e];
+}
+
+template <class G>
+void gphGraph<G>::insertCheckedPairs(const VertexPairs& pairs, const vxArray* data,
+                                     const vxArray* values) {
+  G& g = *graph_;
+  ElementSource source(values, data);
+  source.checkCounts(pairs.size());
+  if (!source.hasValues() && !source.hasData()) {
+    for (const VertexPair& ends : pairs) boost::add_edge(ends.first, ends.second, g);
+    return;
+  }
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    EdgePropData& record = insertEdgeForEnds(pairs[k].first, pairs[k].second);
+    const vxArray* datum = source.dataAt(k);
+    const double value = source.valueAt(k);
+    // An older edge may hold data already: it is handed back in external form and dropped.
+    if (datum) exchangeUserData(record, datum);
+    if (source.hasValues()) record.value = value;
+  }
+}
+
+// The pairs are checked before the first edge is added: an edge must never be inserted with
+// a vertex that is not this graph's.
+template <class G>
+void gphGraph<G>::addEdges(const VertexPairs& pairs, const vxArray* data, const vxArray* values) {
+  ElementSource(values, data).checkCounts(pairs.size());
+  for (const VertexPair& ends : pairs) {
+    validateVertex(ends.first);
+    validateVertex(ends.second);
+  }
+  insertCheckedPairs(pairs, data, values);
+}
+
+template <class G>
+void gphGraph<G>::addEdgesByIds(const VertexIdPairs& pairs, const vxArray* data,
+                                const vxArray* values) {
+  const VertexPairs vertices = vertexPairsFromIdPairs(*this, pairs);
+  insertCheckedPairs(vertices, data, values);
+}
+
+template <class G>
+void gphGraph<G>::addEdgeVector(const vxArray* edgeVector, const vxArray* vertexValues,
+                                const vxArray* edgeValues, const vxArray* vertexData,
+                                const vxArray* edgeData) {
+  G& g = *graph_;
+  const EdgeMatrix matrix(edgeVector);
+  const std::size_t givenCount = std::max(vertexValues ? vxGetNumberOfElements(vertexValues) : 0,
+                                          vertexData ? vxGetNumberOfElements(vertexData) : 0);
+  // Without a count of its own (0 or 1 element given) the graph gets the vertices 0 to the
+  // largest ID; a matrix without IDs then gets no vertices at all.
+  const unsigned largest = matrix.largestId();
+  std::uint64_t count = givenCount;
+  if (givenCount <= 1) count = matrix.pairCount() == 0 ? 0 : std::uint64_t{largest} + 1;
+  if (count > std::uint64_t{maxVertexId} + 1) {
+    ZELKOR::graphs::raiseVertexIDOutOfRange(
+        ZELKOR::graphs::VertexIDOutOfRange(largest, 0u, maxVertexId));
+  }
+
+  // IDs 0 to count - 1 are the new vertices exactly when the table was empty before.
+  const bool idsAreNewVertices = vertexTableOf(g).size() == 0;
+  this->addVertices(static_cast<unsigned>(count), vertexData, vertexValues, nullptr);
+  if (matrix.pairCount() != 0 && largest >= count) {
+    const unsigned offending = matrix.smallestIdFrom(count);
+    ZELKOR::graphs::raiseVertexIDOutOfRange(
+        ZELKOR::graphs::VertexIDOutOfRange(offending, minId(), maxId()));
+  }
+
+  if (!idsAreNewVertices) {
+    VertexIdPairs pairs(matrix.pairCount());
+    for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = matrix.pairAt(i);
+    this->addEdgesByIds(pairs, edgeData, edgeValues);
+    return;
+  }
+  // Every ID names one of the vertices just added: the matrix is read once more, straight
+  // into the edge lists.
+  const VertexIdTable& table = vertexTableOf(g);
+  ElementSource source(edgeValues, edgeData);
+  source.checkCounts(matrix.pairCount());
+  const bool storesNothing = !source.hasValues() && !source.hasData();
+  for (std::size_t k = 0; k < matrix.pairCount(); ++k) {
+    const VertexIdPair ids = matrix.pairAt(k);
+    const Vertex u = table[ids.first];
+    const Vertex v = table[ids.second];
+    if (storesNothing) {
+      boost::add_edge(u, v, g);
+      continue;
+    }
+    EdgePropData& record = insertEdgeForEnds(u, v);
+    const vxArray* datum = source.dataAt(k);
+    const double value = source.valueAt(k);
+    if (datum) exchangeUserData(record, datum);
+    if (source.hasValues()) record.value = value;
+  }
+}
+
+template <class G>
+VertexIdPair gphGraph<G>::addEdgeStoring(unsigned sourceId, unsigned targetId, const double* value,
+                                         const vxArray* data) {
+  G& g = *graph_;
+  const Vertex target = lookupVertex(targetId);
+  const Vertex source = lookupVertex(sourceId);
+  EdgePropData& record = insertEdgeForEnds(source, target);
+  if (value) record.value = *value;
+  if (data) exchangeUserData(record, data);
+  return VertexIdPair(g[source].id, g[target].id);
+}
+
+template <class G>
+VertexIdPair gphGraph<G>::addEdge(unsigned sourceId, unsigned targetId, double value,
+                                  const vxArray* data) {
+  return addEdgeStoring(sourceId, targetId, &value, data);
+}
+
+template <class G>
+VertexIdPair gphGraph<G>::addEdge(unsigned sourceId, unsigned targetId, double value) {
+  return addEdgeStoring(sourceId, targetId, &value, nullptr);
+}
+
+template <class G>
+VertexIdPair gphGraph<G>::addEdge(unsigned sourceId, unsigned targetId) {
+  return addEdgeStoring(sourceId, targetId, nullptr, nullptr);
+}
+
+// Without values no value is written, and without data no datum is touched: adding an edge
+// leaves an older edge between the same ends as it was unless something is given for it.
+template <class G>
+void gphGraph<G>::addEdgesFromLists(const VertexIdList& sources, const VertexIdList& targets,
+                                    const vxArray* data, const vxArray* values,
+                                    VertexIdPairs* added) {
+  const std::size_t nS = sources.size();
+  const std::size_t nT = targets.size();
+  if (nS != nT && nS != 1 && nT != 1) {
+    ZELKOR::graphs::raiseSourceAndTargetSizeMismatch(
+        ZELKOR::graphs::SourceAndTargetSizeMismatch(nS, nT));
+  }
+  // Unequal lengths pair the single element of the length-1 list with every element of the
+  // other list, so one source and no targets give no edge.
+  const std::size_t n = nS == nT ? nS : (nS == 1 ? nT : nS);
+  ElementSource source(values, data);
+  source.checkCounts(n);
+
+  auto s = sources.begin();
+  auto t = targets.begin();
+  const bool oneSource = nS == 1 && nS != nT;
+  const bool oneTarget = nT == 1 && nS != nT;
+  for (std::size_t k = 0; k < n; ++k) {
+    const vxArray* datum = source.dataAt(k);
+    const double value = source.valueAt(k);
+    const VertexIdPair pair = addEdgeStoring(*s, *t, source.hasValues() ? &value : nullptr, datum);
+    if (added) added->push_back(pair);
+    if (!oneSource) ++s;
+    if (!oneTarget) ++t;
+  }
+}
+
+template <class G>
+gphEdgeBase* gphGraph<G>::addEdge(gphVertexBase* source, gphVertexBase* target) {
+  if (source == nullptr || target == nullptr) {
+    ZELKOR::graphs::raiseNoVertexData(ZELKOR::graphs::NoVertexData());
+  }
+  unsigned targetId = 0;
+  unsigned sourceId = 0;
+  const Vertex t = target->descriptor(targetId);
+  const Vertex s = source->descriptor(sourceId);
+  // Checked by the IDs the parts recorded: the record of a removed vertex is not read.
+  validateRecordedVertex(t, targetId);
+  validateRecordedVertex(s, sourceId);
+  boost::add_edge(s, t, *graph_);
+  std::unique_ptr<gphEdge<G>> part(new gphEdge<G>(graph_, s, t));
+  return part->isValid() ? part.release() : nullptr;
+}

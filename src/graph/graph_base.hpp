@@ -1,0 +1,111 @@
+// gphGraphBase: the graph interface behind a `Graph` host object. Every graph operation is one
+// of its virtual operations, implemented once per graph kind by gphGraph<G> (graph.hpp).
+//
+// IDs are unsigned 32-bit vertex IDs; a pair is (source ID, target ID); data and values are
+// borrowed host arrays, either of which may be null. New part objects and vectors answered
+// here belong to the caller.
+#pragma once
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "bridge/array_holders.hpp"
+#include "graph/graph_types.hpp"
+
+class gphVertexBase;
+class gphEdgeBase;
+
+class gphGraphBase {
+ public:
+  gphGraphBase() = default;
+  virtual ~gphGraphBase();
+
+  // The kind name followed by "Graph": "DirectedGraph" or "UndirectedGraph".
+  virtual std::string typeName() const = 0;
+
+  // --- Adding ---------------------------------------------------------------------------
+  // Builds a new graph from an N-by-2 or 2-by-N matrix of ID pairs.
+  virtual void addEdgeVector(const vxArray* edgeVector, const vxArray* vertexValues,
+                             const vxArray* edgeValues, const vxArray* vertexData,
+                             const vxArray* edgeData) = 0;
+  virtual void addEdgesByIds(const VertexIdPairs& pairs, const vxArray* data,
+                             const vxArray* values) = 0;
+  virtual void addEdges(const VertexPairs& pairs, const vxArray* data, const vxArray* values) = 0;
+  // Pairs equal-length lists element by element, or one end with every element of the other
+  // list; appends each added pair to `added` when it is given.
+  virtual void addEdgesFromLists(const VertexIdList& sources, const VertexIdList& targets,
+                                 const vxArray* data, const vxArray* values,
+                                 VertexIdPairs* added) = 0;
+  virtual VertexIdPair addEdge(unsigned sourceId, unsigned targetId, double value,
+                               const vxArray* data) = 0;
+  virtual VertexIdPair addEdge(unsigned sourceId, unsigned targetId, double value) = 0;
+  virtual VertexIdPair addEdge(unsigned sourceId, unsigned targetId) = 0;
+  // A new part of the edge from source to target, or null.
+  virtual gphEdgeBase* addEdge(gphVertexBase* source, gphVertexBase* target) = 0;
+  virtual unsigned addVertex(double value, const vxArray* data) = 0;
+  virtual unsigned addVertex(double value) = 0;
+  virtual void addVertices(unsigned count, const vxArray* data, const vxArray* values,
+                           VertexIdList* newIds) = 0;
+
+  // --- Removing -------------------------------------------------------------------------
+  // The part forms delete the part and null the caller's pointer.
+  virtual void removeVertex(gphVertexBase*& part) = 0;
+  virtual void removeVertex(unsigned id) = 0;
+  virtual void removeEdges(VertexIdPairs pairs) = 0;
+  virtual void removeEdge(gphEdgeBase*& part) = 0;
+  // Both remove every edge from source to target.
+  virtual void removeEdge(unsigned sourceId, unsigned targetId) = 0;
+  virtual void removeEdge(const VertexIdPair& ends) = 0;
+
+  // --- Queries --------------------------------------------------------------------------
+  virtual std::string vertexIdType() const = 0;  // "uint32"
+  virtual bool isDirected() const = 0;
+  virtual bool isValid() const = 0;
+  virtual unsigned vertexCount() const = 0;
+  virtual unsigned edgeCount() const = 0;
+  virtual bool isVertex(unsigned id) const = 0;
+  virtual bool isEdge(unsigned sourceId, unsigned targetId) const = 0;
+  virtual double edgeValue(unsigned sourceId, unsigned targetId) const = 0;
+  virtual double vertexValue(unsigned id) const = 0;
+  // partProperty(property name, ID pairs or null)
+  // partProperty(property name, vertex IDs or null)
+  // partProperty(property name, part-type name)
+  virtual SharedArray getData() const = 0;                                      // the graph's
+  virtual SharedArray getData(unsigned sourceId, unsigned targetId) const = 0;  // an edge's
+  virtual SharedArray getData(unsigned id) const = 0;                           // a vertex's
+  virtual gphVertexBase* vertex(unsigned id) const = 0;
+  virtual unsigned maxId() const = 0;
+  virtual unsigned minId() const = 0;
+  virtual unsigned vertexIdOf(VertexDescriptor v) const = 0;
+  virtual std::vector<gphVertexBase*>* vertexParts(const VertexIdList* ids) const = 0;
+  virtual VertexIdList vertexIds() const = 0;
+  virtual gphEdgeBase* edge(unsigned sourceId, unsigned targetId) const = 0;
+  virtual VertexIdPairs edgeIdPairs() const = 0;
+  virtual std::vector<gphEdgeBase*>* edgeParts(const VertexIdPairs* idPairs) const = 0;
+
+  // --- Saving and loading ---------------------------------------------------------------
+  // vertexStructArray()
+  // addVerticesFromStruct(vertex record struct)
+  // edgeStructArray()
+  // addEdgesFromStruct(edge record struct)
+  // vertexIdArray()
+  // edgeVectorArray()
+
+  // Replaces the graph's user data; answers the previous datum, unconverted.
+  virtual SharedArray setData(const vxArray* data) = 0;
+
+  // --- Searching and traversing ---------------------------------------------------------
+  // findIf(vertex hits or null, edge hits or null, predicate, search data, count)
+  // applyTraversal(traversal function, start ID)
+  virtual bool isReachable(unsigned fromId, unsigned toId) const = 0;
+  // The start first, then every vertex it reaches in depth-first preorder.
+  virtual VertexIdList depthFirstTraverse(unsigned startId) const = 0;
+  virtual std::list<VertexIdList> depthFirstTraverse(VertexIdList startIds) const = 0;
+  // Every vertex ID; for each edge u->v the ID of v stands before the ID of u.
+  virtual VertexIdList topologicalSort() const = 0;
+  // transitiveClosure(closure object to fill)
+
+  gphGraphBase(const gphGraphBase&) = delete;
+  gphGraphBase& operator=(const gphGraphBase&) = delete;
+};
