@@ -11,8 +11,9 @@
 // Number of host objects alive in the process; tests assert that it returns to its start.
 ZKHOST_API std::size_t zdynLiveObjectCount();
 
-// --- Packages -------------------------------------------------------------------------------------
-// The package of that name, created when the host has none yet. The host creates
+// --- Packages
+// ------------------------------------------------------------------------------------- The package
+// of that name, created when the host has none yet. The host creates
 // "zelkor.internal.container.graph" at start-up.
 ZKHOST_API DYNPackage* zdynCreatePackage(const char* name);
 // The package's classes in registration order.
@@ -32,10 +33,11 @@ struct ZdynCallCounters {
 };
 ZKHOST_API ZdynCallCounters zdynCallCounters();
 
-// --- Classes --------------------------------------------------------------------------------------
-// Defines a class: calls its class info's registerMembers with the class as definition, once.
-// When registerMembers fails, the members it added are deleted, the class stays undefined and
-// the error propagates.
+// --- Classes
+// -------------------------------------------------------------------------------------- Defines a
+// class: calls its class info's registerMembers with the class as definition, once. When
+// registerMembers fails, the members it added are deleted, the class stays undefined and the error
+// propagates.
 ZKHOST_API void zdynDefineClass(DYNClass* cls);
 ZKHOST_API bool zdynIsClassDefined(const DYNClass* cls);
 // The short class name, as the class info answered it at registration ("Graph").
@@ -47,6 +49,7 @@ ZKHOST_API std::vector<DYNMethodInfo*> zdynClassMethods(const DYNClass* cls);
 ZKHOST_API DYNPropT* zdynFindProperty(const DYNClass* cls, const std::string& name);
 // The methods of that exact name in the order they were added (the constructor object is the
 // method named after the class's short name).
-ZKHOST_API std::vector<DYNMethodInfo*> zdynFindMethods(const DYNClass* cls, const std::string& name);
+ZKHOST_API std::vector<DYNMethodInfo*> zdynFindMethods(const DYNClass* cls,
+                                                       const std::string& name);
 // The text of a data type; null for an empty type.
 ZKHOST_API const char* zdynDataTypeName(const DYNDataTypePtr& type);

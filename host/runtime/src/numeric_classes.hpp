@@ -9,9 +9,9 @@
 
 #include "vx/vx.hpp"
 
-#define ZK_NUMERIC_CLASSES(X) \
-  X(vxDOUBLE_CLASS, double)   \
-  X(vxSINGLE_CLASS, float)    \
+#define ZK_NUMERIC_CLASSES(X)      \
+  X(vxDOUBLE_CLASS, double)        \
+  X(vxSINGLE_CLASS, float)         \
   X(vxINT8_CLASS, std::int8_t)     \
   X(vxUINT8_CLASS, std::uint8_t)   \
   X(vxINT16_CLASS, std::int16_t)   \
@@ -70,9 +70,9 @@ inline double numericElement(const vxArray* a, vxIndex i) {
 // Stores d, converted to the array's class, as element i of a numeric array.
 inline void setNumericElement(vxArray* a, vxIndex i, double d) {
   switch (vxGetClassID(a)) {
-#define ZK_NUMERIC_CASE(classId, type)                                   \
-  case classId:                                                          \
-    static_cast<type*>(vxGetData(a))[i] = convertDouble<type>(d);        \
+#define ZK_NUMERIC_CASE(classId, type)                            \
+  case classId:                                                   \
+    static_cast<type*>(vxGetData(a))[i] = convertDouble<type>(d); \
     return;
     ZK_NUMERIC_CLASSES(ZK_NUMERIC_CASE)
 #undef ZK_NUMERIC_CASE

@@ -67,7 +67,8 @@ Array scalarOfClass(vxClassID classId, double value) {
 double scalarValue(const std::string& typeText, const vxArray* value) {
   if (!value || vxGetNumberOfElements(value) != 1 ||
       !(isNumericClass(vxGetClassID(value)) || vxGetClassID(value) == vxLOGICAL_CLASS)) {
-    raiseRuntimeError("badPropertyValue", "a " + typeText + " property takes a numeric scalar, got " +
+    raiseRuntimeError("badPropertyValue", "a " + typeText +
+                                              " property takes a numeric scalar, got " +
                                               (value ? vxDescribe(value) : "no value"));
   }
   if (vxGetClassID(value) == vxLOGICAL_CLASS) return vxGetLogicals(value)[0] ? 1.0 : 0.0;

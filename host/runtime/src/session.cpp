@@ -136,10 +136,10 @@ Session& Session::operator=(Session&&) noexcept = default;
 Session::~Session() = default;
 
 DYNClass* Session::findClass(const std::string& className) const {
-  const std::string full = className.find('.') == std::string::npos
-                               ? std::string(DYNDictionary::getString(package_->getNameID())) +
-                                     "." + className
-                               : className;
+  const std::string full =
+      className.find('.') == std::string::npos
+          ? std::string(DYNDictionary::getString(package_->getNameID())) + "." + className
+          : className;
   DYNClass* cls = DYNClass::getClass(DYNNameID(full.c_str()));
   if (!cls) raiseRuntimeError("unknownClass", "no class " + full);
   zdynDefineClass(cls);
@@ -180,8 +180,8 @@ Array Session::construct(const std::string& className, const Args& args) {
   constructors.front()->invoke(nullptr, nlhs, out.data(), static_cast<int>(in.size()), in.data());
   lastOutputCount_ = nlhs;
   if (out.guardsTouched()) {
-    raiseRuntimeError("tooManyOutputs", "the constructor of " + className +
-                                            " wrote past its output slots");
+    raiseRuntimeError("tooManyOutputs",
+                      "the constructor of " + className + " wrote past its output slots");
   }
   return result;
 }
@@ -192,9 +192,9 @@ std::vector<Array> Session::call(ArrayRef object, const std::string& method, int
   DYNClass* cls = classOfObjectArray(object);
   zdynDefineClass(cls);
   // The constructor object is named after the class; it is not a method of objects.
-  const std::vector<DYNMethodInfo*> candidates =
-      method == zdynClassShortName(cls) ? std::vector<DYNMethodInfo*>()
-                                        : zdynFindMethods(cls, method);
+  const std::vector<DYNMethodInfo*> candidates = method == zdynClassShortName(cls)
+                                                     ? std::vector<DYNMethodInfo*>()
+                                                     : zdynFindMethods(cls, method);
   if (candidates.empty()) {
     raiseRuntimeError("noSuchMethod",
                       "the class " + zdynClassShortName(cls) + " has no method " + method);
@@ -208,8 +208,8 @@ std::vector<Array> Session::call(ArrayRef object, const std::string& method, int
   }
   if (!chosen) {
     raiseRuntimeError("noMatchingSignature", "no signature of " + zdynClassShortName(cls) + "." +
-                                                 method + " takes " +
-                                                 std::to_string(args.size()) + " inputs");
+                                                 method + " takes " + std::to_string(args.size()) +
+                                                 " inputs");
   }
 
   OutputSlots out(static_cast<std::size_t>(nargout > 0 ? nargout : 1));
@@ -218,8 +218,8 @@ std::vector<Array> Session::call(ArrayRef object, const std::string& method, int
   chosen->invoke(nullptr, nlhs, out.data(), static_cast<int>(in.size()), in.data());
   lastOutputCount_ = nlhs;
   if (out.guardsTouched()) {
-    raiseRuntimeError("tooManyOutputs", zdynClassShortName(cls) + "." + method +
-                                            " wrote past its output slots");
+    raiseRuntimeError("tooManyOutputs",
+                      zdynClassShortName(cls) + "." + method + " wrote past its output slots");
   }
   std::vector<Array> results;
   results.reserve(out.room());

@@ -150,9 +150,8 @@ Array structRow(std::initializer_list<const char*> fieldNames,
   vxIndex index = 0;
   for (const auto& element : elements) {
     if (element.size() != names.size()) {
-      raiseRuntimeError("badShape", "structRow: an element with " +
-                                        std::to_string(element.size()) + " values for " +
-                                        std::to_string(names.size()) + " fields");
+      raiseRuntimeError("badShape", "structRow: an element with " + std::to_string(element.size()) +
+                                        " values for " + std::to_string(names.size()) + " fields");
     }
     int number = 0;
     for (ArrayRef v : element) {
@@ -189,9 +188,8 @@ std::vector<double> toDoubles(ArrayRef a) {
 double toDouble(ArrayRef a) {
   const std::vector<double> values = toDoubles(a);
   if (values.size() != 1) {
-    raiseRuntimeError("badValue",
-                      "toDouble: expected a scalar, got " + std::to_string(values.size()) +
-                          " elements");
+    raiseRuntimeError("badValue", "toDouble: expected a scalar, got " +
+                                      std::to_string(values.size()) + " elements");
   }
   return values[0];
 }

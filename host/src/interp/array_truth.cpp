@@ -13,19 +13,19 @@ namespace interpdetail {
 namespace {
 
 // Element classes whose elements have a truth: class ID and element type.
-#define ZK_TRUTH_CLASSES(X)                                                                  \
-  X(vxDOUBLE_CLASS, double)                                                                  \
-  X(vxSINGLE_CLASS, float)                                                                   \
-  X(vxINT8_CLASS, std::int8_t)                                                               \
-  X(vxUINT8_CLASS, std::uint8_t)                                                             \
-  X(vxINT16_CLASS, std::int16_t)                                                             \
-  X(vxUINT16_CLASS, std::uint16_t)                                                           \
-  X(vxINT32_CLASS, std::int32_t)                                                             \
-  X(vxUINT32_CLASS, std::uint32_t)                                                           \
-  X(vxINT64_CLASS, std::int64_t)                                                             \
-  X(vxUINT64_CLASS, std::uint64_t)                                                           \
-  X(vxLOGICAL_CLASS, bool)                                                                   \
-  X(vxCHAR_CLASS, char16_t)
+#define ZK_TRUTH_CLASSES(X)        \
+  X(vxDOUBLE_CLASS, double)        \
+  X(vxSINGLE_CLASS, float)         \
+  X(vxINT8_CLASS, std::int8_t)     \
+  X(vxUINT8_CLASS, std::uint8_t)   \
+  X(vxINT16_CLASS, std::int16_t)   \
+  X(vxUINT16_CLASS, std::uint16_t) \
+  X(vxINT32_CLASS, std::int32_t)   \
+  X(vxUINT32_CLASS, std::uint32_t) \
+  X(vxINT64_CLASS, std::int64_t)   \
+  X(vxUINT64_CLASS, std::uint64_t) \
+  X(vxLOGICAL_CLASS, bool)         \
+  X(vxCHAR_CLASS, char)
 
 template <class T>
 bool allNonZero(const vxArray* a) {
@@ -63,8 +63,8 @@ std::string functionNameOf(const vxArray* a, const char* caller) {
     std::unique_ptr<char, void (*)(void*)> text(vxArrayToString(a), vxFree);
     return text ? std::string(text.get()) : std::string();
   }
-  raiseHostError("notAFunction", std::string(caller) + ": a " + vxGetClassName(a) +
-                                     " value names no function");
+  raiseHostError("notAFunction",
+                 std::string(caller) + ": a " + vxGetClassName(a) + " value names no function");
 }
 
 }  // namespace interpdetail

@@ -16,9 +16,8 @@ namespace interpdetail {
 // element and field by field.
 void isUserDataEqual(int /*nlhs*/, vxArray** plhs, int nrhs, vxArray* const* prhs) {
   if (nrhs != 4) {
-    raiseHostError("badArgumentCount",
-                   "isUserDataEqual takes (id, value, data, searchData), got " +
-                       std::to_string(nrhs) + " inputs");
+    raiseHostError("badArgumentCount", "isUserDataEqual takes (id, value, data, searchData), got " +
+                                           std::to_string(nrhs) + " inputs");
   }
   plhs[0] = vxCreateLogicalScalar(vxArraysEqual(prhs[2], prhs[3]));
 }

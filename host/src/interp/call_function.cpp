@@ -4,6 +4,8 @@
 // normally are the first nlhs of them handed to the caller. So a failing function leaks nothing,
 // and the caller never sees a half-filled output list or an answer it did not ask for.
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "interp/function_registry.hpp"
@@ -44,8 +46,10 @@ int inCallFcn(int nlhs, vxArray** plhs, int nrhs, vxArray** prhs, const char* na
   if (nlhs < 0 || nrhs < 0) {
     raiseHostError("badArgumentCount", std::string("a negative argument count for ") + name);
   }
-  if (nlhs > 0 && !plhs) raiseHostError("badArgumentCount", std::string("no output slots for ") + name);
-  if (nrhs > 0 && !prhs) raiseHostError("badArgumentCount", std::string("no input slots for ") + name);
+  if (nlhs > 0 && !plhs)
+    raiseHostError("badArgumentCount", std::string("no output slots for ") + name);
+  if (nrhs > 0 && !prhs)
+    raiseHostError("badArgumentCount", std::string("no input slots for ") + name);
   // Output slots are outputs only: they read empty when the function leaves them so.
   for (int i = 0; i < nlhs; ++i) plhs[i] = nullptr;
   for (int i = 0; i < nrhs; ++i) {

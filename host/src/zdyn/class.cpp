@@ -41,7 +41,9 @@ DYNClass* DYNClass::getClass(const DYNNameID& fullName) {
 const DYNNameID& DYNClass::getNameID() const noexcept { return impl_->fullName; }
 DYNClassInfo* DYNClass::getClassInfo() const noexcept { return impl_->info; }
 DYNPackage* DYNClass::getPackage() const noexcept { return impl_->package; }
-const DYNTypeScope* DYNClass::getTypeScope() const noexcept { return &impl_->package->impl()->scope; }
+const DYNTypeScope* DYNClass::getTypeScope() const noexcept {
+  return &impl_->package->impl()->scope;
+}
 
 void DYNClass::addProperty(DYNPropT* property) {
   if (!property) raiseHostError("nullMember", "a null property added to a class");
@@ -50,8 +52,8 @@ void DYNClass::addProperty(DYNPropT* property) {
   if (zdynFindProperty(this, property->getName())) {
     const std::string name = property->getName();
     delete property;
-    raiseHostError("duplicateProperty", "the class " + impl_->shortName +
-                                            " already has a property " + name);
+    raiseHostError("duplicateProperty",
+                   "the class " + impl_->shortName + " already has a property " + name);
   }
   try {
     impl_->properties.push_back(property);

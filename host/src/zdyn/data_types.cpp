@@ -5,16 +5,16 @@ namespace zdyndetail {
 namespace {
 
 // Array classes that are built-in types; each also has a "<name> scalar" form.
-constexpr const char* kArrayClasses[] = {"double", "single", "int8",  "uint8",   "int16",
-                                         "uint16", "int32",  "uint32", "int64",  "uint64",
-                                         "logical", "char",  "cell",  "struct", "function_handle"};
+constexpr const char* kArrayClasses[] = {
+    "double", "single", "int8",    "uint8", "int16", "uint16", "int32",          "uint32",
+    "int64",  "uint64", "logical", "char",  "cell",  "struct", "function_handle"};
 constexpr const char* kOtherTypes[] = {"any", "asciiString"};
 
 bool isClassName(const std::string& name) {
   if (name.empty()) return false;
   for (char c : name) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '_';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     if (!ok) return false;
   }
   return true;

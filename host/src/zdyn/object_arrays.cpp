@@ -11,8 +11,8 @@ namespace {
 void requireObjectArray(const vxArray* array, const char* what) {
   if (!array) raiseHostError("notAnObjectArray", std::string(what) + ": no array");
   if (!vxdetail::isObjectArray(array)) {
-    raiseHostError("notAnObjectArray",
-                   std::string(what) + ": a " + vxGetClassName(array) + " array is no object array");
+    raiseHostError("notAnObjectArray", std::string(what) + ": a " + vxGetClassName(array) +
+                                           " array is no object array");
   }
 }
 
@@ -54,11 +54,10 @@ void omSetArrayElement(vxArray* array, vxIndex index, const DYNInterfacePtr& obj
 
 void* zdynGetScalarObjectValue(const DYNNameID& className, const vxArray* value) {
   const char* expected = DYNDictionary::getString(className);
-  if (!value || !vxdetail::isObjectArray(value) ||
-      vxdetail::objectClassName(value) != expected) {
-    raiseHostError("notAnObjectOfClass",
-                   std::string("expected an object of class ") + expected + ", got " +
-                       (value ? vxGetClassName(value) : "no value"));
+  if (!value || !vxdetail::isObjectArray(value) || vxdetail::objectClassName(value) != expected) {
+    raiseHostError("notAnObjectOfClass", std::string("expected an object of class ") + expected +
+                                             ", got " +
+                                             (value ? vxGetClassName(value) : "no value"));
   }
   if (vxGetNumberOfElements(value) != 1) {
     raiseHostError("notAScalarObject", std::string("expected one object of class ") + expected +

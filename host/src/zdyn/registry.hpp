@@ -42,7 +42,7 @@ struct DYNClass::Impl {
   DYNClassInfo* info;  // owned
   bool defined = false;
   bool defining = false;
-  std::vector<DYNPropT*> properties;   // owned
+  std::vector<DYNPropT*> properties;    // owned
   std::vector<DYNMethodInfo*> methods;  // owned
 };
 

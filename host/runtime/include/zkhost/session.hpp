@@ -34,7 +34,8 @@ class Session {
   // Opens the plug-in, calls its initialisation function (no arguments) and defines every class
   // that the package then holds. Several sessions may open the same plug-in; a plug-in guards
   // its own initialisation, and classes are defined once per process.
-  explicit Session(const std::string& pluginPath, const std::string& initFunction = kGraphInitFunction,
+  explicit Session(const std::string& pluginPath,
+                   const std::string& initFunction = kGraphInitFunction,
                    const std::string& package = kGraphPackage);
   Session(Session&&) noexcept;
   Session& operator=(Session&&) noexcept;

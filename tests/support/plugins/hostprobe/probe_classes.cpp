@@ -234,12 +234,14 @@ void pick(ProbeNative* p, int nlhs, DYNValue* plhs, int nrhs, const DYNValue*) {
 void addProbeMethod(DYNClass* cls, const char* name, std::initializer_list<const char*> outputs,
                     std::initializer_list<const char*> inputs, bool open, bool withAnswer,
                     MethodHandler<ProbeNative> handler) {
-  cls->addMethod(new ProbeMethod<ProbeNative>(cls, name, outputs, inputs, open, withAnswer, handler));
+  cls->addMethod(
+      new ProbeMethod<ProbeNative>(cls, name, outputs, inputs, open, withAnswer, handler));
 }
 
 }  // namespace
 
-// --- Probe ----------------------------------------------------------------------------------------
+// --- Probe
+// ----------------------------------------------------------------------------------------
 
 const char* ProbeClassInfo::getName() const { return "Probe"; }
 
@@ -251,16 +253,11 @@ void ProbeClassInfo::registerMembers(DYNClass* cls, void*) {
     PropertyHandlers<ProbeNative> handlers;
   };
   const PropertyRow properties[] = {
-      {"Count", "uint32 scalar", countProperty()},
-      {"Big", "uint64 scalar", bigProperty()},
-      {"Ratio", "double scalar", ratioProperty()},
-      {"Flag", "logical scalar", flagProperty()},
-      {"Label", "asciiString", labelProperty()},
-      {"Data", "any", dataProperty()},
-      {"Fresh", "uint32", freshProperty()},
-      {"Gadget", kGadgetClass, gadgetProperty()},
-      {"Untyped", "no such type", untypedProperty()},
-      {"LastCall", "double", lastCallProperty()},
+      {"Count", "uint32 scalar", countProperty()},    {"Big", "uint64 scalar", bigProperty()},
+      {"Ratio", "double scalar", ratioProperty()},    {"Flag", "logical scalar", flagProperty()},
+      {"Label", "asciiString", labelProperty()},      {"Data", "any", dataProperty()},
+      {"Fresh", "uint32", freshProperty()},           {"Gadget", kGadgetClass, gadgetProperty()},
+      {"Untyped", "no such type", untypedProperty()}, {"LastCall", "double", lastCallProperty()},
   };
   for (const PropertyRow& row : properties) {
     ProbeProperty<ProbeNative>::add(cls, row.name, row.type, row.handlers);
@@ -293,14 +290,13 @@ bool ProbeClassInfo::hasNativeData() const { return true; }
 const char* GadgetClassInfo::getName() const { return "Gadget"; }
 
 void GadgetClassInfo::registerMembers(DYNClass* cls, void*) {
-  ProbeProperty<GadgetNative>::add(
-      cls, "Serial", "uint32 scalar",
-      {[](GadgetNative* g) {
-         DYNValue s;
-         s.bits = g->serial;
-         return s;
-       },
-       nullptr, nullptr});
+  ProbeProperty<GadgetNative>::add(cls, "Serial", "uint32 scalar",
+                                   {[](GadgetNative* g) {
+                                      DYNValue s;
+                                      s.bits = g->serial;
+                                      return s;
+                                    },
+                                    nullptr, nullptr});
 }
 
 void* GadgetClassInfo::newInstance(void*) { return nullptr; }

@@ -32,5 +32,4 @@ __attribute__((visibility("default"))) std::size_t hostprobe_releaseCount(const 
   auto found = releases.find(property);
   return found == releases.end() ? 0 : found->second;
 }
-
 }

@@ -51,7 +51,8 @@ template <class T>
 class ProbeConstructor final : public DYNMethodInfo {
  public:
   ProbeConstructor(const char* shortName, Construction<T> construct)
-      : name_(shortName), construct_(construct),
+      : name_(shortName),
+        construct_(construct),
         signature_(DYNMethodSignature::createMethodSignature()) {
     signature_->addInputType(DYNNameID("any"));
     signature_->addInputType();

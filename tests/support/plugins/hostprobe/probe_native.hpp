@@ -22,10 +22,10 @@ struct ProbeNative {
   bool flag = false;
   std::uint64_t lastFlagBits = 0;  // the slot the Flag setter was given last
   std::string label;
-  vxArray* data = nullptr;  // owned, in the internal form
-  vxArray* kept = nullptr;  // owned: whatever `keep` was given last
+  vxArray* data = nullptr;   // owned, in the internal form
+  vxArray* kept = nullptr;   // owned: whatever `keep` was given last
   int constructedWith = -1;  // the constructor's input count
-  int lastNlhs = -1;          // as the last method handler received them
+  int lastNlhs = -1;         // as the last method handler received them
   int lastNrhs = -1;
 };
 
