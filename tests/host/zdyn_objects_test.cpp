@@ -110,6 +110,38 @@ TEST_F(ZdynObjects, DestroyInstanceMayReleaseFurtherObjects) {
   EXPECT_EQ(tally->destroyedValues, std::vector<int>{9});
 }
 
+// destroyInstance that takes and drops a reference to the dying object must not start a second
+// destruction of it.
+TEST_F(ZdynObjects, ReferencesTakenWhileDyingDoNotDestroyTwice) {
+  struct Native {
+    DYNObject* self = nullptr;
+    int* ends = nullptr;
+  };
+  struct SelfInfo final : DYNClassInfo {
+    const char* getName() const override { return "SelfAware"; }
+    void registerMembers(DYNClass*, void*) override {}
+    void* newInstance(void*) override { return nullptr; }
+    void destroyInstance(void*, void* native) override {
+      auto* n = static_cast<Native*>(native);
+      { DYNInterfacePtr again(n->self); }
+      ++*n->ends;
+      delete n;
+    }
+  };
+  package()->registerClass(new SelfInfo);
+  DYNClass* self = DYNClass::getClass(DYNNameID((packageName() + ".SelfAware").c_str()));
+  int ends = 0;
+  const std::size_t live = zdynLiveObjectCount();
+  {
+    auto* native = new Native;
+    native->ends = &ends;
+    DYNInterfacePtr object = omWrapData(native, self);
+    native->self = object.get();
+  }
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(zdynLiveObjectCount(), live);
+}
+
 TEST_F(ZdynObjects, ScalarObjectValueIsTheNativeDataOfAOneByOneArrayOfThatClass) {
   vxArray* a = scalarArray(cls, newObject(cls, 3));
   EXPECT_EQ(*static_cast<int*>(zdynGetScalarObjectValue(cls->getNameID(), a)), 3);

@@ -145,6 +145,26 @@ PropertyHandlers<ProbeNative> gadgetProperty() {
           }};
 }
 
+// Slots with bits above what their type carries: a logical read from the high word only, and
+// an unsigned value whose high word is not 0.
+PropertyHandlers<ProbeNative> highFlagProperty() {
+  return {[](ProbeNative*) {
+            DYNValue s;
+            s.bits = std::uint64_t{1} << 40;
+            return s;
+          },
+          nullptr, [](ProbeNative*, DYNValue) { countRelease("HighFlag"); }};
+}
+
+PropertyHandlers<ProbeNative> highCountProperty() {
+  return {[](ProbeNative*) {
+            DYNValue s;
+            s.bits = 0xDEADBEEF00000007u;
+            return s;
+          },
+          nullptr, [](ProbeNative*, DYNValue) { countRelease("HighCount"); }};
+}
+
 // A property whose type neither the repository nor the scope knows.
 PropertyHandlers<ProbeNative> untypedProperty() {
   return {[](ProbeNative*) { return DYNValue(); }, nullptr,
@@ -253,11 +273,18 @@ void ProbeClassInfo::registerMembers(DYNClass* cls, void*) {
     PropertyHandlers<ProbeNative> handlers;
   };
   const PropertyRow properties[] = {
-      {"Count", "uint32 scalar", countProperty()},    {"Big", "uint64 scalar", bigProperty()},
-      {"Ratio", "double scalar", ratioProperty()},    {"Flag", "logical scalar", flagProperty()},
-      {"Label", "asciiString", labelProperty()},      {"Data", "any", dataProperty()},
-      {"Fresh", "uint32", freshProperty()},           {"Gadget", kGadgetClass, gadgetProperty()},
-      {"Untyped", "no such type", untypedProperty()}, {"LastCall", "double", lastCallProperty()},
+      {"Count", "uint32 scalar", countProperty()},
+      {"Big", "uint64 scalar", bigProperty()},
+      {"Ratio", "double scalar", ratioProperty()},
+      {"Flag", "logical scalar", flagProperty()},
+      {"Label", "asciiString", labelProperty()},
+      {"Data", "any", dataProperty()},
+      {"Fresh", "uint32", freshProperty()},
+      {"Gadget", kGadgetClass, gadgetProperty()},
+      {"HighFlag", "logical scalar", highFlagProperty()},
+      {"HighCount", "uint32 scalar", highCountProperty()},
+      {"Untyped", "no such type", untypedProperty()},
+      {"LastCall", "double", lastCallProperty()},
   };
   for (const PropertyRow& row : properties) {
     ProbeProperty<ProbeNative>::add(cls, row.name, row.type, row.handlers);
