@@ -1,4 +1,5 @@
 // The end of plug-in objects through the runtime: destroyInstance exactly once, whoever holds them.
+#include "interp/interp_host.hpp"
 #include "runtime_probe_fixture.hpp"
 #include "vx/vx_host.hpp"
 
@@ -33,6 +34,26 @@ TEST_F(RuntimeObjects, ObjectsMadeByThePluginAreOwnedByTheHost) {
     EXPECT_EQ(destroyCount(), destroyed + 1);
     EXPECT_EQ(toDouble(session().get(child[0], "Count")), 5) << "the child lives on its own";
   }
+  EXPECT_EQ(destroyCount(), destroyed + 2);
+}
+
+// A host function called from inside the plug-in (as a callback is) may keep the objects it is
+// given; they outlive the call and the plug-in's own references.
+TEST_F(RuntimeObjects, AHostFunctionMayKeepTheObjectsItIsGiven) {
+  const std::size_t destroyed = destroyCount();
+  Array keptByCallback;
+  auto reg =
+      interp::registerFunction("test.keepInput", [&](int, vxArray**, int, vxArray* const* prhs) {
+        keptByCallback = Array(vxCreateSharedDataCopy(prhs[0]));
+      });
+  {
+    Array p = session().construct("Probe", {doubleScalar(2)});
+    auto child = session().call(p, "makeChild", 1);
+    session().call(p, "callHost", 0, {string("test.keepInput"), child[0]});
+  }
+  EXPECT_EQ(destroyCount(), destroyed + 1) << "only the probe that nobody keeps has gone";
+  EXPECT_EQ(toDouble(session().get(keptByCallback, "Count")), 3);
+  keptByCallback.reset();
   EXPECT_EQ(destroyCount(), destroyed + 2);
 }
 

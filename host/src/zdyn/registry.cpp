@@ -5,20 +5,36 @@
 
 namespace zdyndetail {
 
+namespace {
+
+// Deletes the registry's packages when the process exits (see Registry::teardown).
+struct ExitTeardown {
+  ~ExitTeardown() { Registry::instance().teardown(); }
+};
+
+}  // namespace
+
 Registry& Registry::instance() {
-  static Registry registry;
-  return registry;
+  // The registry itself is never destroyed, so lookups stay valid for any static destructor that
+  // still runs after the teardown; the teardown object, made right after it, is destroyed at exit.
+  static Registry* registry = new Registry;
+  static ExitTeardown atExit;
+  return *registry;
 }
 
 Registry::Registry() { createPackage("zelkor.internal.container.graph"); }
 
-Registry::~Registry() {
-  // At process exit the packages delete their classes, and with them every class info and
-  // member through its deleting destructor, which runs those paths under the sanitizers. Objects
-  // still alive refer to their classes and may yet be released by later static destructors;
-  // then everything is left in place rather than freed under them.
+void Registry::teardown() noexcept {
+  // The packages delete their classes, and with them every class info and member through its
+  // deleting destructor, so those paths run under the sanitizers too. Objects still alive refer
+  // to their classes and may yet be released by later static destructors; then everything is
+  // left in place (and reachable) rather than freed under them.
   if (liveObjects() != 0) return;
-  for (auto it = packages.rbegin(); it != packages.rend(); ++it) DYNPackage::Impl::destroy(*it);
+  std::vector<DYNPackage*> doomed;
+  doomed.swap(packages);
+  packagesByName_.clear();
+  classesByName_.clear();
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) DYNPackage::Impl::destroy(*it);
 }
 
 DYNPackage* Registry::findPackage(const DYNNameID& name) const {

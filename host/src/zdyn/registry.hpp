@@ -67,6 +67,8 @@ class Registry {
   DYNPackage* createPackage(const std::string& name);
   DYNClass* findClass(const DYNNameID& fullName) const;
   void addClass(DYNClass* cls);
+  // At process exit: deletes every package, class and member when no object is left.
+  void teardown() noexcept;
 
   std::vector<DYNPackage*> packages;  // owned, in creation order
   // Counts down to a registration that is to fail; 0 when disarmed.
@@ -74,7 +76,6 @@ class Registry {
 
  private:
   Registry();
-  ~Registry();
   std::unordered_map<std::uint32_t, DYNPackage*> packagesByName_;
   std::unordered_map<std::uint32_t, DYNClass*> classesByName_;
 };
