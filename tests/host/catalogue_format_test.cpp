@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "cx/message_catalogue.hpp"
+#include "host_test.hpp"
 
 using resource_core::BaseMsgID;
 using resource_core::MessageArgument;
 
 namespace {
 
-TEST(CatalogueFormat, FillsPlaceholders) {
+class CatalogueFormat : public zktest::HostTest {};
+class CatalogueRender : public zktest::HostTest {};
+class CatalogueLookup : public zktest::HostTest {};
+
+TEST_F(CatalogueFormat, FillsPlaceholders) {
   struct Case {
     const char* name;
     std::string text;
@@ -54,19 +59,19 @@ TEST(CatalogueFormat, FillsPlaceholders) {
   }
 }
 
-TEST(CatalogueRender, UsesTheCatalogueText) {
+TEST_F(CatalogueRender, UsesTheCatalogueText) {
   BaseMsgID message("ZELKOR:graphs", "VertexIDOutOfRange", 3);
   message.arguments = {std::int64_t{9}, std::int64_t{0}, std::int64_t{4}};
   EXPECT_EQ(cx::catalogue::render(message), "Vertex ID 9 is out of range; valid IDs are 0 to 4.");
 }
 
-TEST(CatalogueRender, TooFewArgumentsStillRender) {
+TEST_F(CatalogueRender, TooFewArgumentsStillRender) {
   const BaseMsgID message("ZELKOR:graphs", "VertexIDOutOfRange", 1);
   EXPECT_EQ(cx::catalogue::render(message),
             "Vertex ID 0 is out of range; valid IDs are {2} to {3}.");
 }
 
-TEST(CatalogueRender, WithoutATextShowsIdAndArguments) {
+TEST_F(CatalogueRender, WithoutATextShowsIdAndArguments) {
   BaseMsgID unknownId("ZELKOR:graphs", "NoSuchId", 2);
   unknownId.arguments[1] = std::string("abc");
   EXPECT_EQ(cx::catalogue::render(unknownId), "ZELKOR:graphs:NoSuchId(0, abc)");
@@ -74,7 +79,7 @@ TEST(CatalogueRender, WithoutATextShowsIdAndArguments) {
             "ZELKOR:other:EmptyGraph");
 }
 
-TEST(CatalogueLookup, KnowsTheGraphComponentOnly) {
+TEST_F(CatalogueLookup, KnowsTheGraphComponentOnly) {
   EXPECT_NE(cx::catalogue::lookup("ZELKOR:graphs", "EmptyGraph"), nullptr);
   EXPECT_EQ(cx::catalogue::lookup("ZELKOR:graphs", "emptygraph"), nullptr);
   EXPECT_EQ(cx::catalogue::lookup("ZELKOR:other", "EmptyGraph"), nullptr);

@@ -7,6 +7,7 @@
 
 #include "cx/error_hook.hpp"
 #include "cx/except.hpp"
+#include "host_test.hpp"
 #include "vx/vx.hpp"
 
 namespace {
@@ -31,9 +32,12 @@ class RecordError : public cx::except::IMsgIDException, public std::exception {
   std::string errorId_;
 };
 
-class ErrorHook : public ::testing::Test {
+class ErrorHook : public zktest::HostTest {
  protected:
-  void TearDown() override { zkhost::setErrorHookThrows(false); }
+  void TearDown() override {
+    zkhost::setErrorHookThrows(false);
+    zktest::HostTest::TearDown();
+  }
 };
 
 TEST_F(ErrorHook, RecordsAMessageIdError) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cx/except.hpp"
+#include "host_test.hpp"
 
 using boost::exception_detail::clone_base;
 using cx::except::HostError;
@@ -17,6 +18,11 @@ using cx::except::IMsgIDException;
 using cx::except::IUserException;
 
 namespace {
+
+class MsgIDException : public zktest::HostTest {};
+class UserException : public zktest::HostTest {};
+class HostErrorTest : public zktest::HostTest {};
+class HostBadAlloc : public zktest::HostTest {};
 
 // A message-ID error of the kind plug-ins define, built here from a plain record.
 class TestMsgIDError : public IMsgIDException, public std::exception {
@@ -40,7 +46,7 @@ resource_core::BaseMsgID record(const char* id, std::string text) {
   return message;
 }
 
-TEST(MsgIDException, ComposesItsIdAndRendersItsText) {
+TEST_F(MsgIDException, ComposesItsIdAndRendersItsText) {
   const TestMsgIDError error(record("BadVertexIDType", "cell"));
   EXPECT_EQ(error.errorIdText(), "ZELKOR:graphs:BadVertexIDType");
   EXPECT_STREQ(error.what(), "Vertex IDs cannot be of class cell.");
@@ -51,14 +57,14 @@ TEST(MsgIDException, ComposesItsIdAndRendersItsText) {
   EXPECT_NE(copy.what(), error.what());  // the copy renders its own
 }
 
-TEST(MsgIDException, UnicodeTextsAreUtf16OfWhat) {
+TEST_F(MsgIDException, UnicodeTextsAreUtf16OfWhat) {
   const TestMsgIDError error(record("BadVertexIDType", "\xc3\xa9\xf0\x9d\x84\x9e"));
   const std::u16string expected = u"Vertex IDs cannot be of class \u00e9\U0001D11E.";
   EXPECT_EQ(error.ToUstringImpl(), expected);
   EXPECT_EQ(error.GetUnicodeMessageTxt(), expected);
 }
 
-TEST(UserException, ConvertsBetweenUtf8AndCodePoints) {
+TEST_F(UserException, ConvertsBetweenUtf8AndCodePoints) {
   const HostError error("ZELKOR:host:test", "");
   struct Case {
     const char* name;
@@ -108,7 +114,7 @@ void expectHostErrorCaughtThrough(const char* baseName) {
   ADD_FAILURE() << "not caught through " << baseName;
 }
 
-TEST(HostErrorTest, IsAUserExceptionWithItsOwnText) {
+TEST_F(HostErrorTest, IsAUserExceptionWithItsOwnText) {
   expectHostErrorCaughtThrough<IUserException>("IUserException");
   expectHostErrorCaughtThrough<IException>("IException");
   expectHostErrorCaughtThrough<clone_base>("clone_base");
@@ -130,7 +136,7 @@ TEST(HostErrorTest, IsAUserExceptionWithItsOwnText) {
   }
 }
 
-TEST(HostBadAlloc, IsAStandardAllocationError) {
+TEST_F(HostBadAlloc, IsAStandardAllocationError) {
   try {
     throw cx::except::bad_alloc();
   } catch (const std::bad_alloc& error) {
