@@ -16,17 +16,25 @@ gphEdge<G>::gphEdge(StoragePtr graph, Edge e)
     : edge_(e),
       graph_(std::move(graph)),
       sourceVertexId_(vertexIdOf(*graph_, e.m_source)),
-      targetVertexId_(vertexIdOf(*graph_, e.m_target)) {}
+      targetVertexId_(vertexIdOf(*graph_, e.m_target)),
+      stamp_((*graph_)[e].stamp) {}
 
 template <class G>
 gphEdge<G>::gphEdge(StoragePtr graph, VertexDescriptor u, VertexDescriptor v)
-    : edge_(u, v, nullptr), graph_(std::move(graph)), sourceVertexId_(0), targetVertexId_(0) {
+    : edge_(u, v, nullptr),
+      graph_(std::move(graph)),
+      sourceVertexId_(0),
+      targetVertexId_(0),
+      stamp_(0) {
   if (graph_) {
     sourceVertexId_ = vertexIdOf(*graph_, u);
     targetVertexId_ = vertexIdOf(*graph_, v);
     if (u != VertexDescriptor()) {
       const auto found = boost::edge(u, v, *graph_);
-      if (found.second) edge_ = found.first;
+      if (found.second) {
+        edge_ = found.first;
+        stamp_ = (*graph_)[found.first].stamp;
+      }
     }
   }
   if (edge_.get_property() == nullptr) graph_.reset();  // detached: no edge between the ends
@@ -52,8 +60,7 @@ bool gphEdge<G>::endIsLive(VertexDescriptor v, unsigned recordedId) const {
 }
 
 // Both ends live, and the source still has an entry for this very record towards the target.
-// The walk compares addresses only: nothing behind the part's own record pointer is read
-// until it has been found in the graph.
+// Only records found in the source's list are read: the part's own pointer may be dangling.
 template <class G>
 EdgePropData* gphEdge<G>::liveRecord() const {
   if (edge_.get_property() == nullptr || !hasSource() || !hasTarget()) return nullptr;
@@ -61,7 +68,7 @@ EdgePropData* gphEdge<G>::liveRecord() const {
   for (auto range = boost::out_edges(edge_.m_source, g); range.first != range.second;
        ++range.first) {
     if (boost::target(*range.first, g) == edge_.m_target &&
-        (*range.first).get_property() == edge_.get_property()) {
+        (*range.first).get_property() == edge_.get_property() && g[*range.first].stamp == stamp_) {
       return &g[*range.first];
     }
   }

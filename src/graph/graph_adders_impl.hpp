@@ -54,11 +54,10 @@ VertexDescriptor gphGraph<G>::appendVertex(double value) {
   VertexIdTable& table = vertexTableOf(g);
   table.requireRoomFor(1);
   table.reserveFor(1);  // the append below cannot fail once the vertex exists
-  VertexPropData record;
+  const Vertex v = boost::add_vertex(g);
+  VertexPropData& record = g[v];
   record.value = value;
-  record.id = static_cast<unsigned>(table.size());
-  const Vertex v = boost::add_vertex(record, g);
-  table.append(v);
+  record.id = table.append(v);
   return v;
 }
 

@@ -3,10 +3,14 @@
 // A part names one edge record. It is usable while both end vertices still hold their
 // recorded IDs and the source still has an out-edge entry (incidence entry in the undirected
 // kind) for that very record; everything that reads the record confirms this first, since the
-// record of a removed edge is freed even when another edge now joins the same ends. A part
+// record of a removed edge is freed even when another edge now joins the same ends. The entry
+// is recognised by the record's address and its stamp, so a newer edge whose record the
+// allocator placed at the old address is not taken for the part's own. A part
 // made by ends lands on the oldest edge between them, or is detached (no record, no share of
 // the storage) when they are not joined.
 #pragma once
+
+#include <cstdint>
 
 #include <boost/shared_ptr.hpp>
 
@@ -55,6 +59,7 @@ class gphEdge : public gphEdgeBase {
   StoragePtr graph_;
   unsigned sourceVertexId_;
   unsigned targetVertexId_;
+  std::uint64_t stamp_;  // of the edge record; 0 for a detached part
 };
 
 extern template class gphEdge<DirectedGraph>;

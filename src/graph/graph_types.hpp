@@ -44,17 +44,24 @@ using VertexPairs = std::vector<VertexPair>;
 
 class VertexIdTable;
 
+// A serial number, unique in the process, for each new vertex and edge record. A part keeps
+// the stamp of its record: the allocator may place a new record where a removed one was, and
+// the address alone would then name the newcomer.
+std::uint64_t newRecordStamp() noexcept;
+
 // Vertex property: user data in the host's internal form (empty when none), value, ID.
 struct VertexPropData {
   SharedArray data;
   double value = 0.0;
   unsigned id = 0;
+  std::uint64_t stamp = newRecordStamp();
 };
 
 // Edge property: user data in internal form (empty when none) and value.
 struct EdgePropData {
   SharedArray data;
   double value = 0.0;
+  std::uint64_t stamp = newRecordStamp();
 };
 
 // Graph property: the graph's user data and the shared vertex-ID table. Copies share both.

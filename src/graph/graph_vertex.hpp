@@ -2,9 +2,12 @@
 //
 // Everything that reads the vertex record first confirms, from the recorded ID and the
 // vertex-ID table, that the vertex still exists: the record of a removed vertex is freed, and
-// a part may outlive its vertex by any time. A part whose vertex is gone answers 0.0 and no
-// data, writes nothing and lists no edges.
+// a part may outlive its vertex by any time. The record's stamp, taken when the part was made,
+// tells the vertex from a newer one that a load gave the same ID and the same address. A part whose
+// vertex is gone answers 0.0 and no data, writes nothing and lists no edges.
 #pragma once
+
+#include <cstdint>
 
 #include <boost/shared_ptr.hpp>
 
@@ -46,6 +49,7 @@ class gphVertex : public gphVertexBase {
  private:
   VertexDescriptor vertex_;
   unsigned vertexId_;
+  std::uint64_t stamp_;
   StoragePtr graph_;
 };
 

@@ -110,11 +110,13 @@ TYPED_TEST(AddersTest, AddVerticesKeepsWhatWasAddedBeforeABadValue) {
   EXPECT_EQ(g.vertexCount(), 1u);
 }
 
+// IDs run to 4294967294: a count that needs 4294967295 is refused before anything is added.
 TYPED_TEST(AddersTest, AddVerticesRefusesCountsBeyondTheIdSpace) {
   auto& g = this->g();
+  g.addVertex(0.0);
   EXPECT_GRAPH_ERROR(g.addVertices(std::numeric_limits<unsigned>::max(), nullptr, nullptr, nullptr),
                      "VertexIDOutOfRange", 4294967295u, 0, 4294967294u);
-  EXPECT_EQ(g.vertexCount(), 0u);
+  EXPECT_EQ(g.vertexCount(), 1u);
 }
 
 // --- addEdgeVector ----------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Vertex and edge part objects: validity after removals, detached parts, parts whose edge was
 // removed, edge lists of a vertex in both kinds, values and user data through parts, and
 // parts that outlive their graph object.
+#include <boost/weak_ptr.hpp>
+
 #include "graph/part_factories.hpp"
 #include "graph_test_util.hpp"
 
@@ -110,6 +112,22 @@ TYPED_TEST(PartsTest, PartOfARemovedEdgeWithANewerEdgeBetweenTheSameEnds) {
   gphEdgeBase* raw = part.get();
   EXPECT_GRAPH_ERROR(g.removeEdge(raw), "InvalidEdge", 0, 1);
   EXPECT_EQ(g.edgeCount(), 1u);
+}
+
+// Loading into a graph whose vertices were all removed can give an old ID to a new vertex,
+// often at the old address: the old part stays invalid.
+TYPED_TEST(PartsTest, VertexPartStaysInvalidWhenALoadReusesItsId) {
+  auto& g = this->g();
+  this->addVertices(1);
+  const zktest::VertexPartPtr part = this->vertexPart(0);
+  g.removeVertex(0u);
+  TypeParam& s = this->storage();
+  const VertexDescriptor reloaded = boost::add_vertex(s);
+  setVertexIdSlot(s, reloaded, 0);
+  EXPECT_FALSE(part->isValid());
+  EXPECT_EQ(part->value(), 0.0);
+  EXPECT_EQ(part->setValue(3.0), 0.0);
+  EXPECT_EQ(g.vertexValue(0), 0.0);
 }
 
 // Parts listed from a vertex's edge lists stand for their own edges, parallel ones included.

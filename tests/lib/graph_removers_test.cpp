@@ -105,7 +105,7 @@ TYPED_TEST(RemoversTest, SelfLoopsGoByEndsAndWithTheirVertex) {
   g.removeEdge(0u, 0u);
   EXPECT_EQ(g.edgeIdPairs(), (VertexIdPairs{{0, 1}, {2, 0}, {1, 1}}));
 
-  g.addEdge(0, 0);
+  g.addEdge(0u, 0u);
   g.addEdge(1, 0);
   g.removeVertex(0u);
   EXPECT_EQ(g.edgeIdPairs(), (VertexIdPairs{{1, 1}}));

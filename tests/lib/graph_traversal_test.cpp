@@ -8,9 +8,9 @@
 #include <random>
 #include <set>
 
-#include <boost/graph/exception.hpp>
-
 #include "graph_test_util.hpp"
+
+#include <boost/graph/exception.hpp>
 
 namespace {
 
@@ -56,7 +56,7 @@ TYPED_TEST(TraversalTest, OneResultPerStartInStartOrder) {
   const Ids fromZero = asVector(*it++);
   EXPECT_EQ(fromZero, (Ids{0, 1, 2}));
   EXPECT_EQ(asVector(*it), fromZero);
-  EXPECT_EQ(fromTwo, zktest::GraphTest<TypeParam>::directed ? Ids{2} : Ids{2, 1, 0});
+  EXPECT_EQ(fromTwo, (zktest::GraphTest<TypeParam>::directed ? Ids{2} : Ids{2, 1, 0}));
   EXPECT_TRUE(this->g().depthFirstTraverse(VertexIdList{}).empty());
 }
 

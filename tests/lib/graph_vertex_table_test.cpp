@@ -128,7 +128,6 @@ TYPED_TEST(VertexTableTest, SlotBeyondTheIdSpaceIsRefused) {
 }
 
 TYPED_TEST(VertexTableTest, ValidateVertexErrors) {
-  using Graph = gphGraph<TypeParam>;
   auto& g = this->g();
   this->addVertices(3);
   EXPECT_NO_THROW(g.validateVertex(this->vertexOf(1)));
@@ -137,7 +136,7 @@ TYPED_TEST(VertexTableTest, ValidateVertexErrors) {
   EXPECT_GRAPH_ERROR(g.validateVertex(VertexDescriptor()), "BadVertexDescriptor", 0);
 
   // A vertex of another graph whose ID is live here, and one whose ID is outside the range.
-  Graph other;
+  gphGraph<TypeParam> other;
   other.addVertex(0.0);
   other.addVertex(0.0);
   other.addVertex(0.0);
@@ -176,10 +175,10 @@ TYPED_TEST(VertexTableTest, PairLookupChecksTheTargetFirst) {
 
 TYPED_TEST(VertexTableTest, KindAndTypeNames) {
   auto& g = this->g();
-  const bool directed = zktest::GraphTest<TypeParam>::directed;
-  EXPECT_EQ(g.typeName(), directed ? "DirectedGraph" : "UndirectedGraph");
-  EXPECT_STREQ(gphGraph<TypeParam>::graphKindName(), directed ? "Directed" : "Undirected");
-  EXPECT_EQ(g.isDirected(), directed);
+  const bool isDirected = zktest::GraphTest<TypeParam>::directed;
+  EXPECT_EQ(g.typeName(), isDirected ? "DirectedGraph" : "UndirectedGraph");
+  EXPECT_STREQ(gphGraph<TypeParam>::graphKindName(), isDirected ? "Directed" : "Undirected");
+  EXPECT_EQ(g.isDirected(), isDirected);
   EXPECT_EQ(g.vertexIdType(), "uint32");
   EXPECT_TRUE(g.isValid());
 }
