@@ -6,10 +6,10 @@
 // directed kind follows out-edges; the undirected kind follows every edge at a vertex.
 #pragma once
 
+#include <iterator>
 #include <list>
 #include <vector>
 
-#include <boost/function_output_iterator.hpp>
 #include <boost/graph/breadth_first_search.hpp>
 #include <boost/graph/depth_first_search.hpp>
 #include <boost/graph/topological_sort.hpp>
@@ -83,16 +83,19 @@ VertexIdList gphGraph<G>::depthFirstTraverse(unsigned startId) const {
 }
 
 // Boost's not_a_dag ("The graph must be a DAG.") leaves at the first back edge, unconverted.
+// The search collects the vertices into a plain vector; their IDs are listed afterwards.
 template <class G>
 VertexIdList gphGraph<G>::topologicalSort() const {
   const G& g = *graph_;
   VertexIdList order;
   if (boost::num_vertices(g) == 0) return order;
   std::vector<boost::default_color_type> colours(vertexTableOf(g).size(), boost::white_color);
-  auto appendId = [&order, &g](Vertex v) { order.push_back(g[v].id); };
-  boost::topological_sort(g, boost::make_function_output_iterator(appendId),
+  std::vector<Vertex> finished;
+  finished.reserve(boost::num_vertices(g));
+  boost::topological_sort(g, std::back_inserter(finished),
                           boost::color_map(boost::make_iterator_property_map(
                               colours.begin(), gph_detail::idIndexMap(g))));
+  for (const Vertex v : finished) order.push_back(g[v].id);
   return order;
 }
 
