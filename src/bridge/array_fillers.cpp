@@ -66,8 +66,7 @@ void cell_array_filler<OverflowError>::operator()(SharedArray value) {
   if (value) {
     OwnedArray copy(vxCreateSharedDataCopy(value.get()));
     if (!copy) throw cx::except::bad_alloc();
-    vxSetCell(cell_, next_, copy.get());
-    copy.release();  // the cell owns it now
+    vxSetCell(cell_, next_, copy.release());  // the cell owns it from the call on
   }
   ++next_;
 }
