@@ -19,12 +19,23 @@ namespace graphs {
 
 inline constexpr const char* componentName = "ZELKOR:graphs";
 
-// Text arguments as stored: the characters up to the first NUL, without any formatting.
+// Text arguments as stored, without any quoting or formatting: the characters up to the first
+// NUL. A char array without a NUL (a fixed-size buffer) ends at the end of the array rather than
+// being read past it. A null pointer stores empty text: building an error must not itself fail
+// over a missing class name.
 template <std::size_t N>
 std::string toMessageArgText(const char (&text)[N]) {
-  return std::string(text);
+  const char* const nul = std::char_traits<char>::find(text, N, '\0');
+  return std::string(text, nul ? static_cast<std::size_t>(nul - text) : N);
 }
-inline std::string toMessageArgText(const char* const& text) { return std::string(text); }
+// A template, so that a char array never decays into this overload (a plain function would win
+// over the array template above and read the array up to a NUL that may not be there).
+template <class Pointer,
+          std::enable_if_t<std::is_same_v<Pointer, const char*> || std::is_same_v<Pointer, char*>,
+                           int> = 0>
+std::string toMessageArgText(const Pointer& text) {
+  return text ? std::string(text) : std::string();
+}
 inline std::string toMessageArgText(const std::string& text) { return text; }
 
 namespace detail {
@@ -36,13 +47,16 @@ struct Kinds {};
 
 template <class Kind, class A>
 struct Accepts : std::false_type {};
+// Integers of any integral type but bool, and unscoped enumerations; never floating values.
 template <class A>
 struct Accepts<Int, A>
-    : std::bool_constant<std::is_integral_v<A> && !std::is_same_v<A, bool>> {};
+    : std::bool_constant<(std::is_integral_v<A> && !std::is_same_v<A, bool>) ||
+                         (std::is_enum_v<A> && std::is_convertible_v<A, std::int64_t>)> {};
+// A literal or other char array, a (const) char pointer, or a std::string; not nullptr itself.
 template <class A>
-struct Accepts<Text, A>
-    : std::bool_constant<std::is_same_v<A, std::string> ||
-                         std::is_convertible_v<const A&, const char*>> {};
+struct Accepts<Text, A> : std::bool_constant<std::is_same_v<A, std::string> ||
+                                             (std::is_convertible_v<const A&, const char*> &&
+                                              !std::is_same_v<A, std::nullptr_t>)> {};
 
 template <class KindList, class... A>
 struct AcceptsAll : std::false_type {};
@@ -58,7 +72,6 @@ struct AcceptsAll<Kinds<K...>, A...> {
   static constexpr bool value = check();
 };
 
-inline std::int64_t toMessageArgInt(std::int64_t v) { return v; }
 template <class A>
 std::int64_t toMessageArgInt(const A& v) {
   return static_cast<std::int64_t>(v);  // sign- or zero-extended by A's own signedness
@@ -70,12 +83,10 @@ void storeArgument(resource_core::MessageArgument& slot, Int, const A& value) {
 }
 template <class A>
 void storeArgument(resource_core::MessageArgument& slot, Text, const A& value) {
-  if constexpr (std::is_same_v<A, std::string>) {
-    slot = toMessageArgText(value);
-  } else if constexpr (std::is_array_v<A>) {
+  if constexpr (std::is_same_v<A, std::string> || std::is_array_v<A>) {
     slot = toMessageArgText(value);
   } else {
-    const char* const text = value;
+    const char* const text = value;  // char pointers and whatever converts to one
     slot = toMessageArgText(text);
   }
 }
@@ -90,22 +101,23 @@ void storeArguments(resource_core::BaseMsgID& message, Kinds<K...>, const A&... 
 }  // namespace detail
 
 #define ZK_UNPAREN(...) __VA_ARGS__
-#define ZK_GRAPH_ERROR(Id, ArgKinds)                                                         \
-  class Id : public resource_core::BaseMsgID {                                               \
-    using Int = detail::Int;                                                                 \
-    using Text = detail::Text;                                                               \
-                                                                                             \
-   public:                                                                                   \
-    using ArgumentKinds = detail::Kinds<ZK_UNPAREN ArgKinds>;                                \
-    template <class... A,                                                                    \
-              std::enable_if_t<detail::AcceptsAll<ArgumentKinds, A...>::value, int> = 0>     \
-    explicit Id(const A&... values)                                                          \
+#define ZK_GRAPH_ERROR(Id, ArgKinds)                                                          \
+  class Id : public resource_core::BaseMsgID {                                                \
+    using Int = detail::Int;                                                                  \
+    using Text = detail::Text;                                                                \
+                                                                                              \
+   public:                                                                                    \
+    using ArgumentKinds = detail::Kinds<ZK_UNPAREN ArgKinds>;                                 \
+    template <class... A,                                                                     \
+              std::enable_if_t<detail::AcceptsAll<ArgumentKinds, A...>::value, int> = 0>      \
+    explicit Id(const A&... values)                                                           \
         : resource_core::BaseMsgID(componentName, #Id, static_cast<unsigned>(sizeof...(A))) { \
-      detail::storeArguments(*this, ArgumentKinds{}, values...);                             \
-    }                                                                                        \
+      detail::storeArguments(*this, ArgumentKinds{}, values...);                              \
+    }                                                                                         \
   };
 #include "errors/error_ids.def"
 #undef ZK_GRAPH_ERROR
+#undef ZK_UNPAREN
 
 }  // namespace graphs
 }  // namespace ZELKOR

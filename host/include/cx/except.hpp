@@ -3,7 +3,8 @@
 // IException (over Boost's cloneable exception bases) -> IUserException -> IMsgIDException.
 // A message-ID error carries a resource_core::BaseMsgID; the host composes its error id
 // ("<component>:<id>") and renders its text from the message catalogue. The class template
-// Exception is instantiated by plug-ins, one instance per message class.
+// Exception is instantiated by plug-ins, one instance per message class. Narrow texts are
+// UTF-8; wide texts hold one code point per element.
 #pragma once
 
 #include <new>
@@ -26,6 +27,8 @@ class ZKHOST_API IException : public boost::exception_detail::clone_base, public
   ~IException() noexcept override;
 
   // The text for a person: a message-ID error's catalogue text with its arguments filled in.
+  // Rendered on the first call and kept, so every call answers the same pointer; a copy
+  // renders its own.
   virtual const char* what() const noexcept;
 
  private:
@@ -36,17 +39,19 @@ class ZKHOST_API IUserException : public IException {
  public:
   IUserException();
   IUserException(const IUserException& other);
+  IUserException& operator=(const IUserException& other);
   ~IUserException() noexcept override;
 
-  virtual std::wstring convert_str(const std::string& text) const;
-  virtual std::string convert_str(const std::wstring& text) const;
-  virtual std::u16string ToUstringImpl() const;  // what() as UTF-16
+  virtual std::wstring convert_str(const std::string& text) const;  // UTF-8 to code points
+  virtual std::string convert_str(const std::wstring& text) const;  // code points to UTF-8
+  virtual std::u16string ToUstringImpl() const;                     // what() as UTF-16
 };
 
 class ZKHOST_API IMsgIDException : public IUserException {
  public:
   IMsgIDException();
   IMsgIDException(const IMsgIDException& other);
+  IMsgIDException& operator=(const IMsgIDException& other);
   ~IMsgIDException() noexcept override;
 
   // A new copy of the error-id text ("ZELKOR:graphs:EmptyGraph").
@@ -59,7 +64,8 @@ class ZKHOST_API IMsgIDException : public IUserException {
   static std::string get_error_id(const resource_core::BaseMsgID& message);
 };
 
-// One instance per message class; plug-ins define the instances they use.
+// One instance per message class; plug-ins define the instances they use (a plug-in's graph
+// errors are Exception<Message, std::exception, void>).
 template <class Message, class StdBase, class Extra>
 class Exception;
 
@@ -76,6 +82,7 @@ class ZKHOST_API HostError : public IUserException, public std::exception {
  public:
   HostError(std::string identifier, std::string message);
   HostError(const HostError& other);
+  HostError& operator=(const HostError& other);
   ~HostError() noexcept override;
 
   const char* what() const noexcept override;

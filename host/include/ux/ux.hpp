@@ -8,6 +8,7 @@
 // Frees memory from the host's allocations (class-info and method-info allocation, calloc).
 ZKHOST_API void uxFree(void* p);
 
-// Asks the host to load one of its libraries by name. Answers 0 when it was loaded; *status
-// receives a host status word. The host records every request (see zdyn_host.hpp).
+// Asks the host to load one of its libraries by name. Answers 0 when it was loaded (nonzero
+// for a null name); *status, when status is not null, receives a host status word. The host
+// records every request (see ux_host.hpp).
 ZKHOST_API int uxLoadLibrary(const char* name, std::uint32_t* status);

@@ -1,0 +1,17 @@
+// Host-side functions of the utility library, for the runtime, tests and examples.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host_api.hpp"
+
+// Status words that uxLoadLibrary writes.
+constexpr std::uint32_t kUxStatusLoaded = 0;
+constexpr std::uint32_t kUxStatusNoName = 1;
+
+// The names given to uxLoadLibrary since the start of the process (or the last clear), in
+// request order.
+ZKHOST_API std::vector<std::string> uxLoadLibraryRequests();
+ZKHOST_API void uxClearLoadLibraryRequests();

@@ -1,0 +1,35 @@
+// Copies and release. A shared-data copy is a second header over the same storage; a deep
+// copy owns new storage with new members. Out of memory answers null.
+#include <cstdlib>
+
+#include "storage.hpp"
+#include "vx/vx.hpp"
+
+using namespace vxdetail;
+
+vxArray* vxDuplicateArray(const vxArray* a) {
+  if (!a) return nullptr;
+  return nullOnBadAlloc([&] { return deepCopy(a); });
+}
+
+vxArray* vxCreateSharedDataCopy(const vxArray* a) {
+  if (!a) return nullptr;
+  return nullOnBadAlloc([&] { return newSharedHeader(a); });
+}
+
+void vxDestroyArray(vxArray* a) {
+  if (!a) return;
+  delete a;  // the last header of a storage takes its members and references with it
+  headerDestroyed();
+}
+
+void vxFree(void* p) { std::free(p); }
+
+namespace matrix {
+namespace detail {
+
+vxArray* deep_copy(const vxArray* a) { return vxDuplicateArray(a); }
+vxArray* shared_copy(const vxArray* a) { return vxCreateSharedDataCopy(a); }
+
+}  // namespace detail
+}  // namespace matrix
