@@ -39,6 +39,18 @@ DYNValue slot(std::uint64_t bits) {
   return v;
 }
 
+// Message arguments as texts, so that a mismatch prints readably: 7 and "Probe".
+struct ArgumentText : boost::static_visitor<std::string> {
+  std::string operator()(std::int64_t v) const { return std::to_string(v); }
+  std::string operator()(const std::string& v) const { return '"' + v + '"'; }
+  std::string operator()(const std::wstring&) const { return "<wide text>"; }
+};
+std::vector<std::string> argumentTexts(const std::vector<resource_core::MessageArgument>& args) {
+  std::vector<std::string> texts;
+  for (const auto& a : args) texts.push_back(boost::apply_visitor(ArgumentText(), a));
+  return texts;
+}
+
 // The id and the argument list of a graph error that `call` raises.
 template <class Call>
 void expectGraphError(Call call, const char* id,
@@ -48,7 +60,7 @@ void expectGraphError(Call call, const char* id,
     ADD_FAILURE() << "no error; expected " << id;
   } catch (const cx::except::IMsgIDException& e) {
     EXPECT_EQ(e.errorIdText(), std::string("ZELKOR:graphs:") + id);
-    EXPECT_EQ(e.messageObject().arguments, arguments);
+    EXPECT_EQ(argumentTexts(e.messageObject().arguments), argumentTexts(arguments));
   }
 }
 
@@ -101,7 +113,8 @@ TEST_F(BindingProbeTest, AFailingConstructionPassesItsErrorAndLeavesNothing) {
   EXPECT_EQ(state->destroyed, 1);
 }
 
-// --- Methods ----------------------------------------------------------------------------------------
+// --- Methods
+// ----------------------------------------------------------------------------------------
 
 TEST_F(BindingProbeTest, AMethodWithAnswerCalledForNoOutputStillAnswersOne) {
   Array probe = newProbe();
@@ -154,10 +167,9 @@ TEST_F(BindingProbeTest, TheHandlerSeesTheInputsAfterTheObject) {
 
 TEST_F(BindingProbeTest, AHandlerErrorReachesTheHostWithIdAndArguments) {
   Array probe = newProbe();
-  expectGraphError([&] { session->call(probe, "fail", 1, {zkhost::uint32Scalar(3)}); },
-                   "UnexpectedArgType",
-                   {std::int64_t{1}, std::string("Probe"), std::string("nothing"),
-                    std::string("uint32")});
+  expectGraphError(
+      [&] { session->call(probe, "fail", 1, {zkhost::uint32Scalar(3)}); }, "UnexpectedArgType",
+      {std::int64_t{1}, std::string("Probe"), std::string("nothing"), std::string("uint32")});
 }
 
 TEST_F(BindingProbeTest, AHandlerMayCallTheHostWhichCallsBackIntoTheLibrary) {
@@ -190,7 +202,8 @@ TEST_F(BindingProbeTest, AnErrorRaisedInANestedCallPassesBothAdaptorsIntact) {
       {std::int64_t{1}, std::string("Probe"), std::string("nothing"), std::string("logical")});
 }
 
-// --- Properties --------------------------------------------------------------------------------------
+// --- Properties
+// --------------------------------------------------------------------------------------
 
 TEST_F(BindingProbeTest, EveryValueTypeRoundTripsThroughItsProperty) {
   Array probe = newProbe();

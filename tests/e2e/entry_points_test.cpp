@@ -68,16 +68,16 @@ class FreshProcessChecks {
   int failures_ = 0;
 };
 
-#define EXPECT_IN_FRESH_PROCESS(body)                                   \
-  do {                                                                   \
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";              \
-    EXPECT_EXIT(                                                         \
-        {                                                                \
-          FreshProcessChecks checks;                                     \
-          body(checks);                                                  \
-          checks.finish();                                               \
-        },                                                               \
-        ::testing::ExitedWithCode(0), "");                               \
+#define EXPECT_IN_FRESH_PROCESS(body)                       \
+  do {                                                      \
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe"; \
+    EXPECT_EXIT(                                            \
+        {                                                   \
+          FreshProcessChecks checks;                        \
+          body(checks);                                     \
+          checks.finish();                                  \
+        },                                                  \
+        ::testing::ExitedWithCode(0), "");                  \
   } while (0)
 
 bool sameCounters(const ZdynCallCounters& a, const ZdynCallCounters& b) {
@@ -147,7 +147,8 @@ TEST(EntryPoints, BuildDateTextsPadASingleDigitDayWithABlank) {
   EXPECT_EQ(utcDateText(4294967295u), "Feb  7 2106");
 }
 
-// --- Before and after start-up ----------------------------------------------------------------------
+// --- Before and after start-up
+// ----------------------------------------------------------------------
 
 void exportsBeforeAndAfterStartUp(FreshProcessChecks& checks) {
   void* plugin = zkhost::openPlugin(ZK_PLUGIN_PATH);
@@ -209,7 +210,8 @@ TEST(EntryPoints, ASessionAfterStartUpFindsTheSameTable) {
   EXPECT_EQ(uxLoadLibraryRequests().size(), requests);
 }
 
-// --- The start-up loop, with the probe's classes ---------------------------------------------------------
+// --- The start-up loop, with the probe's classes
+// ---------------------------------------------------------
 
 void classesAreOfferedInTableOrderOnce(FreshProcessChecks& checks) {
   zdynCreatePackage(kTrioPackage);
@@ -218,8 +220,7 @@ void classesAreOfferedInTableOrderOnce(FreshProcessChecks& checks) {
   symbolOf<VoidFunction>(probe, kTrioInit)();
   checks.check(classNames(kTrioPackage) == std::vector<std::string>{"First", "Second", "Third"},
                "First, Second, Third registered in this order");
-  checks.check(zdynCallCounters().classRegistrations == before.classRegistrations + 3,
-               "each once");
+  checks.check(zdynCallCounters().classRegistrations == before.classRegistrations + 3, "each once");
   checks.check(uxLoadLibraryRequests().back() == "bindingprobe.trio", "the library asked for");
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/class_info.hpp"
+#include "bridge/library_classes.hpp"
 #include "cx/except.hpp"
 #include "host_test.hpp"
 #include "vx/vx_host.hpp"
@@ -133,9 +134,7 @@ DYNClass* registeredClass(ClassInfoFactory factory, const char* fullName) {
   return cls;
 }
 
-DYNClass* meterClass() {
-  return registeredClass(&newClassInfo<MeterDYNClassInfo>, kMeterClass);
-}
+DYNClass* meterClass() { return registeredClass(&newClassInfo<MeterDYNClassInfo>, kMeterClass); }
 
 std::vector<std::string> texts(const std::vector<DYNNameID>& ids) {
   std::vector<std::string> out;
@@ -193,8 +192,8 @@ TEST_F(BindingClassTest, MembersAreDeclaredInTableOrderAfterTheConstructor) {
             (std::vector<std::string>{"Meter", "measure", "measure", "reset", "described"}));
   std::vector<std::string> properties;
   for (DYNPropT* p : zdynClassProperties(cls)) properties.emplace_back(p->getName());
-  EXPECT_EQ(properties, (std::vector<std::string>{"Flag", "Count", "Ratio", "Name", "Table",
-                                                  "View", "Mystery"}));
+  EXPECT_EQ(properties, (std::vector<std::string>{"Flag", "Count", "Ratio", "Name", "Table", "View",
+                                                  "Mystery"}));
 }
 
 TEST_F(BindingClassTest, PropertiesCarryTheirRowsAndTypes) {
@@ -292,8 +291,7 @@ TEST_F(BindingClassTest, ClassInfoAnswersItsNameAndMakesAndDeletesNativeObjects)
 }
 
 TEST(BindingClassInfo, AClassWithoutConstructionMakesNoNativeObjectsAndNoConstructor) {
-  DYNClass* plain =
-      registeredClass(&newClassInfo<PlainDYNClassInfo>, "zktest.binding.lib.Plain");
+  DYNClass* plain = registeredClass(&newClassInfo<PlainDYNClassInfo>, "zktest.binding.lib.Plain");
   DYNClassInfo* info = plain->getClassInfo();
   EXPECT_STREQ(info->getName(), "Plain");
   EXPECT_EQ(info->newInstance(nullptr), nullptr);
@@ -306,7 +304,8 @@ TEST(BindingClassInfo, AClassWithoutConstructionMakesNoNativeObjectsAndNoConstru
   EXPECT_EQ(seen.destroyed, 1);
 }
 
-// --- Constructor object -----------------------------------------------------------------------------
+// --- Constructor object
+// -----------------------------------------------------------------------------
 
 TEST_F(BindingClassTest, ConstructionReceivesTheNewObjectsNativeAndEveryInput) {
   zkhost::Array a = zkhost::doubleScalar(1), b = zkhost::string("x");
@@ -321,7 +320,8 @@ TEST_F(BindingClassTest, ConstructionReceivesTheNewObjectsNativeAndEveryInput) {
   EXPECT_EQ(outputs[0].array(), objectArray.get()) << "nothing is written to the outputs";
 }
 
-// --- Method adaptors ----------------------------------------------------------------------------------
+// --- Method adaptors
+// ----------------------------------------------------------------------------------
 
 TEST_F(BindingClassTest, OutputCountRuleOfEachAdaptorKind) {
   struct Case {
@@ -332,8 +332,7 @@ TEST_F(BindingClassTest, OutputCountRuleOfEachAdaptorKind) {
   };
   const Case cases[] = {
       {"described", 0, 1, 1},  // with answer: no requested output still gives one
-      {"described", 1, 1, 1},
-      {"described", 2, 2, 2},
+      {"described", 1, 1, 1}, {"described", 2, 2, 2},
       {"reset", 0, 0, 0},  // without answer: as the host asked
       {"reset", 1, 1, 1},
   };
@@ -373,7 +372,8 @@ TEST_F(BindingClassTest, ACallWithoutTheObjectIsRefusedByTheHostBeforeTheHandler
   EXPECT_EQ(seen.calls, 0);
 }
 
-// --- Property adaptors ---------------------------------------------------------------------------------
+// --- Property adaptors
+// ---------------------------------------------------------------------------------
 
 TEST_F(BindingClassTest, GetterValuesAreEncodedIntoTheSlot) {
   meter->flag = true;
@@ -451,7 +451,8 @@ TEST_F(BindingClassTest, ReleaseGetsExactlyTheValueTheGetterAnswered) {
   EXPECT_EQ(seen.releasedBits, text.bits);
 }
 
-// --- Allocation failure -------------------------------------------------------------------------------
+// --- Allocation failure
+// -------------------------------------------------------------------------------
 
 std::size_t failedCallocs = 0;
 std::size_t lastCallocSize = 0;
@@ -463,9 +464,7 @@ void* failingCalloc(std::size_t count, std::size_t size) {
 
 // Restores the allocation function however the test ends.
 struct FailingCallocScope {
-  FailingCallocScope() : previous(exchangeHostCallocFunction(&failingCalloc)) {
-    failedCallocs = 0;
-  }
+  FailingCallocScope() : previous(exchangeHostCallocFunction(&failingCalloc)) { failedCallocs = 0; }
   ~FailingCallocScope() { exchangeHostCallocFunction(previous); }
   CallocFunction previous;
 };

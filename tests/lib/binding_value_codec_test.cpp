@@ -63,7 +63,11 @@ TEST(DYNValueCodec, BoolWritesOneOrZeroAndReadsAnyNonZeroByteAsTrue) {
 }
 
 TEST(DYNValueCodec, DoubleTravelsAsItsEightBytes) {
-  const double values[] = {0.0, -0.0, 1.5, -2.25e300, std::numeric_limits<double>::infinity(),
+  const double values[] = {0.0,
+                           -0.0,
+                           1.5,
+                           -2.25e300,
+                           std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::denorm_min()};
   for (double d : values) {
     SCOPED_TRACE(d);

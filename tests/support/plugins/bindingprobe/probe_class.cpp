@@ -49,7 +49,8 @@ void constructProbe(ProbeObject* native, int nrhs, const DYNValue* prhs) {
   state.constructionInputs = nrhs;
   state.constructedNative = native;
   if (nrhs > 0 && vxGetClassID(prhs[0].array()) == vxCHAR_CLASS) {
-    raiseWrongNumberConstructorArgs(ZELKOR::graphs::WrongNumberConstructorArgs("Probe", "0 or 1", nrhs));
+    raiseWrongNumberConstructorArgs(
+        ZELKOR::graphs::WrongNumberConstructorArgs("Probe", "0 or 1", nrhs));
   }
   if (nrhs > 0 && vxGetClassID(prhs[0].array()) == vxDOUBLE_CLASS) {
     native->value = *static_cast<const double*>(vxGetData(prhs[0].array()));
@@ -188,12 +189,11 @@ constexpr const char* kFirst = "First";
 constexpr const char* kSecond = "Second";
 constexpr const char* kThird = "Third";
 
-const ClassInfoFactory kProbeClasses[] = {&newClassInfo<LibraryClassInfo<ProbeBinding>>,
-                                          nullptr};
-const ClassInfoFactory kTrioClasses[] = {
-    &newClassInfo<LibraryClassInfo<EmptyBinding<&kFirst>>>,
-    &newClassInfo<LibraryClassInfo<EmptyBinding<&kSecond>>>,
-    &newClassInfo<LibraryClassInfo<EmptyBinding<&kThird>>>, nullptr};
+const ClassInfoFactory kProbeClasses[] = {&newClassInfo<LibraryClassInfo<ProbeBinding>>, nullptr};
+const ClassInfoFactory kTrioClasses[] = {&newClassInfo<LibraryClassInfo<EmptyBinding<&kFirst>>>,
+                                         &newClassInfo<LibraryClassInfo<EmptyBinding<&kSecond>>>,
+                                         &newClassInfo<LibraryClassInfo<EmptyBinding<&kThird>>>,
+                                         nullptr};
 
 bool probeInitialized = false;
 bool trioInitialized = false;
@@ -212,8 +212,7 @@ PROBE_EXPORT void ZLInitialize_bindingprobe_trio() {
   initializeLibraryOnce(trioInitialized, {kTrioPackage, kTrioClasses, "bindingprobe.trio"});
 }
 PROBE_EXPORT void ZLInitialize_bindingprobe_absent() {
-  initializeLibraryOnce(absentInitialized,
-                        {kAbsentPackage, kProbeClasses, "bindingprobe.absent"});
+  initializeLibraryOnce(absentInitialized, {kAbsentPackage, kProbeClasses, "bindingprobe.absent"});
 }
 
 }  // extern "C"
