@@ -188,6 +188,8 @@ class ZKHOST_API DYNMethodInfo {
   // The host's method-info allocation: zero-filled memory, freed with uxFree.
   static void* operator new(std::size_t size);
   static void operator delete(void* p) noexcept;
+  static void* operator new(std::size_t, void* where) noexcept { return where; }
+  static void operator delete(void*, void*) noexcept {}
 
   DYNMethodInfo() = default;
   virtual ~DYNMethodInfo();
@@ -236,9 +238,15 @@ class ZKHOST_API DYNMethodBase : public DYNMethodInfo {
 };
 
 // The base of property adaptors. Plug-ins allocate adaptors themselves (calloc) and free them
-// with uxFree from their deleting destructor.
+// with uxFree from their deleting destructor; the class operators below do the same, so an
+// adaptor that declares none of its own is still freed the way it was allocated.
 class ZKHOST_API DYNPropT {
  public:
+  static void* operator new(std::size_t size);  // zero-filled memory from calloc
+  static void* operator new(std::size_t, void* where) noexcept { return where; }
+  static void operator delete(void* p) noexcept;  // uxFree
+  static void operator delete(void*, void*) noexcept {}
+
   DYNPropT(const DYNNameID& className, const DYNNameID& propertyName, const DYNDataTypePtr& type,
            int getAccess, int setAccess, unsigned flags, const char* description);
   virtual ~DYNPropT();
@@ -288,6 +296,8 @@ class ZKHOST_API DYNClassInfo {
   // The host's class-info allocation: zero-filled memory, freed with uxFree.
   static void* operator new(std::size_t size);
   static void operator delete(void* p) noexcept;
+  static void* operator new(std::size_t, void* where) noexcept { return where; }
+  static void operator delete(void*, void*) noexcept {}
 
   DYNClassInfo() = default;
   virtual ~DYNClassInfo();

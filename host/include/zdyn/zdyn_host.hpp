@@ -1,9 +1,55 @@
 // Host-side functions of the class-object system, for the runtime, tests and examples.
+// Plug-in code does not include this header.
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "zdyn/zdyn.hpp"
 
 // Number of host objects alive in the process; tests assert that it returns to its start.
 ZKHOST_API std::size_t zdynLiveObjectCount();
+
+// --- Packages
+// ------------------------------------------------------------------------------------- The package
+// of that name, created when the host has none yet. The host creates
+// "zelkor.internal.container.graph" at start-up.
+ZKHOST_API DYNPackage* zdynCreatePackage(const char* name);
+// The package's classes in registration order.
+ZKHOST_API std::vector<DYNClass*> zdynPackageClasses(const DYNPackage* package);
+
+// Makes the nth class registration from now on (1 = the next one) fail with the host error
+// "ZELKOR:host:registrationFailed"; the class info handed over is deleted. 0 disarms.
+ZKHOST_API void zdynFailRegistrationAt(std::size_t n);
+
+// Counts of the host calls that plug-ins make, since the process started.
+struct ZdynCallCounters {
+  std::size_t nameIds = 0;             // DYNNameID made from a text or a DYNString
+  std::size_t packageLookups = 0;      // DYNPackage::getPackage
+  std::size_t classRegistrations = 0;  // DYNPackage::registerClass, failed ones included
+  std::size_t classLookups = 0;        // DYNClass::getClass
+  std::size_t objectsCreated = 0;      // host objects made (newObject, omWrapData)
+};
+ZKHOST_API ZdynCallCounters zdynCallCounters();
+
+// --- Classes
+// -------------------------------------------------------------------------------------- Defines a
+// class: calls its class info's registerMembers with the class as definition, once. When
+// registerMembers fails, the members it added are deleted, the class stays undefined and the error
+// propagates.
+ZKHOST_API void zdynDefineClass(DYNClass* cls);
+ZKHOST_API bool zdynIsClassDefined(const DYNClass* cls);
+// The short class name, as the class info answered it at registration ("Graph").
+ZKHOST_API const std::string& zdynClassShortName(const DYNClass* cls);
+// Members in the order they were added (the class owns them).
+ZKHOST_API std::vector<DYNPropT*> zdynClassProperties(const DYNClass* cls);
+ZKHOST_API std::vector<DYNMethodInfo*> zdynClassMethods(const DYNClass* cls);
+// The property of that exact name; null when the class has none.
+ZKHOST_API DYNPropT* zdynFindProperty(const DYNClass* cls, const std::string& name);
+// The methods of that exact name in the order they were added (the constructor object is the
+// method named after the class's short name).
+ZKHOST_API std::vector<DYNMethodInfo*> zdynFindMethods(const DYNClass* cls,
+                                                       const std::string& name);
+// The text of a data type; null for an empty type.
+ZKHOST_API const char* zdynDataTypeName(const DYNDataTypePtr& type);

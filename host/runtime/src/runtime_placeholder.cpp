@@ -1,2 +1,0 @@
-// Placeholder until the host runtime lands.
-namespace zkhost {}

@@ -1,0 +1,72 @@
+// inCallFcn: calling a host function by name.
+//
+// The called function writes into scratch slots of the interpreter's own; only when it returns
+// normally are the first nlhs of them handed to the caller. So a failing function leaks nothing,
+// and the caller never sees a half-filled output list or an answer it did not ask for.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "interp/function_registry.hpp"
+#include "interp/z_interpreter.hpp"
+#include "zdyn/host_error.hpp"
+
+using zdyndetail::raiseHostError;
+
+namespace {
+
+class ScratchOutputs {
+ public:
+  explicit ScratchOutputs(std::size_t n) : slots_(n, nullptr) {}
+  ~ScratchOutputs() {
+    for (vxArray* a : slots_) vxDestroyArray(a);
+  }
+  ScratchOutputs(const ScratchOutputs&) = delete;
+  ScratchOutputs& operator=(const ScratchOutputs&) = delete;
+  vxArray** data() noexcept { return slots_.data(); }
+  vxArray* take(std::size_t i) noexcept { return std::exchange(slots_[i], nullptr); }
+
+ private:
+  std::vector<vxArray*> slots_;
+};
+
+struct DepthGuard {
+  explicit DepthGuard(std::size_t& d) noexcept : depth(d) { ++depth; }
+  ~DepthGuard() { --depth; }
+  std::size_t& depth;
+};
+
+}  // namespace
+
+int inCallFcn(int nlhs, vxArray** plhs, int nrhs, vxArray** prhs, const char* name) {
+  if (!name) raiseHostError("undefinedFunction", "inCallFcn without a function name");
+  auto& registry = interpdetail::FunctionRegistry::instance();
+  ++registry.calls[name];
+  if (nlhs < 0 || nrhs < 0) {
+    raiseHostError("badArgumentCount", std::string("a negative argument count for ") + name);
+  }
+  if (nlhs > 0 && !plhs)
+    raiseHostError("badArgumentCount", std::string("no output slots for ") + name);
+  if (nrhs > 0 && !prhs)
+    raiseHostError("badArgumentCount", std::string("no input slots for ") + name);
+  // Output slots are outputs only: they read empty when the function leaves them so.
+  for (int i = 0; i < nlhs; ++i) plhs[i] = nullptr;
+  for (int i = 0; i < nrhs; ++i) {
+    if (!prhs[i]) {
+      raiseHostError("nullArgument",
+                     "input " + std::to_string(i + 1) + " of " + name + " is no array");
+    }
+  }
+  const auto fn = registry.find(name);  // kept alive for the call, whatever it unregisters
+  if (!fn) raiseHostError("undefinedFunction", std::string("undefined function ") + name);
+
+  // A host function may always produce a first answer, even when none was asked for.
+  ScratchOutputs outputs(static_cast<std::size_t>(nlhs > 0 ? nlhs : 1));
+  {
+    DepthGuard depth(registry.depth);
+    (*fn)(nlhs, outputs.data(), nrhs, prhs);
+  }
+  for (int i = 0; i < nlhs; ++i) plhs[i] = outputs.take(static_cast<std::size_t>(i));
+  return 0;
+}

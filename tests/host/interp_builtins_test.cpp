@@ -1,0 +1,214 @@
+// The built-in host functions: feval, str2func and the two search helpers.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cx/except.hpp"
+#include "host_test.hpp"
+#include "interp/interp_host.hpp"
+#include "interp/z_interpreter.hpp"
+#include "vx/vx_host.hpp"
+#include "zkhost/values.hpp"
+
+namespace {
+
+using namespace zkhost;
+
+constexpr const char* kIsUserDataEqual = "zelkor.internal.container.graph.util.isUserDataEqual";
+constexpr const char* kPredicateSatisfied = "zelkor.reqtrace.internal.predicateSatisfied";
+
+class InterpBuiltins : public zktest::HostTest {
+ protected:
+  // Calls name with borrowed inputs; answers the first output (empty when none).
+  static Array call1(const char* name, std::vector<ArrayRef> in) {
+    std::vector<vxArray*> inputs;
+    for (ArrayRef a : in) inputs.push_back(a.mutableGet());
+    vxArray* out = nullptr;
+    inCallFcn(1, &out, static_cast<int>(inputs.size()), inputs.data(), name);
+    return Array(out);
+  }
+  static std::string errorId(const char* name, std::vector<ArrayRef> in) {
+    try {
+      call1(name, std::move(in));
+    } catch (const cx::except::HostError& e) {
+      return e.identifier();
+    }
+    return "no error";
+  }
+};
+
+// A host function that records its inputs and answers a given value.
+struct Recorder {
+  std::vector<std::string> inputs;  // vxDescribe of each input of the last call
+  int nlhs = -1;
+  Array answer;
+  interp::FunctionRegistration reg;
+  explicit Recorder(const char* name) {
+    reg = interp::registerFunction(name,
+                                   [this](int n, vxArray** plhs, int nrhs, vxArray* const* prhs) {
+                                     nlhs = n;
+                                     inputs.clear();
+                                     for (int i = 0; i < nrhs; ++i)
+                                       inputs.push_back(vxDescribe(prhs[i]));
+                                     if (answer) plhs[0] = vxDuplicateArray(answer.get());
+                                   });
+  }
+};
+
+TEST_F(InterpBuiltins, FevalCallsAHandleOrANameWithTheRestOfTheInputs) {
+  Recorder target("test.fevalTarget");
+  target.answer = doubleScalar(8);
+  Array a = doubleScalar(1), b = string("x");
+  std::vector<Array> callees;
+  callees.push_back(functionHandle("test.fevalTarget"));
+  callees.push_back(string("test.fevalTarget"));
+  for (const Array& f : callees) {
+    SCOPED_TRACE(describe(f));
+    Array out = call1("feval", {f, a, b});
+    EXPECT_EQ(toDouble(out), 8);
+    EXPECT_EQ(target.nlhs, 1);
+    EXPECT_EQ(target.inputs, (std::vector<std::string>{vxDescribe(a.get()), vxDescribe(b.get())}));
+  }
+}
+
+TEST_F(InterpBuiltins, FevalPassesTheCallersOutputCountAndRefusesNonFunctions) {
+  Recorder target("test.fevalCount");
+  Array f = functionHandle("test.fevalCount");
+  vxArray* fIn[] = {f.get()};
+  vxArray* out[3] = {nullptr, nullptr, nullptr};
+  inCallFcn(3, out, 1, fIn, "feval");
+  EXPECT_EQ(target.nlhs, 3);
+  inCallFcn(0, nullptr, 1, fIn, "feval");
+  EXPECT_EQ(target.nlhs, 0);
+  EXPECT_EQ(errorId("feval", {}), "ZELKOR:host:badArgumentCount");
+  EXPECT_EQ(errorId("feval", {doubleScalar(1)}), "ZELKOR:host:notAFunction");
+  EXPECT_EQ(errorId("feval", {functionHandle("test.noSuchFunction")}),
+            "ZELKOR:host:undefinedFunction");
+}
+
+TEST_F(InterpBuiltins, Str2funcAnswersAHandleOnlyForKnownNames) {
+  Array known = call1("str2func", {string(kIsUserDataEqual)});
+  ASSERT_TRUE(known);
+  EXPECT_STREQ(vxGetFunctionName(known.get()), kIsUserDataEqual);
+  EXPECT_FALSE(call1("str2func", {string("test.noSuchFunction")})) << "no output at all";
+  EXPECT_EQ(errorId("str2func", {doubleScalar(1)}), "ZELKOR:host:notAFunction");
+  EXPECT_EQ(errorId("str2func", {}), "ZELKOR:host:badArgumentCount");
+}
+
+TEST_F(InterpBuiltins, IsUserDataEqualComparesDataWithSearchData) {
+  Array id = uint64Scalar(0), value = doubleScalar(0);
+  Array s1 = structScalar({{"name", string("a")}, {"w", doubleScalar(1)}});
+  const struct {
+    const char* name;
+    Array data;
+    Array search;
+    bool equal;
+  } cases[] = {
+      {"equal structs", s1.duplicate(),
+       structScalar({{"name", string("a")}, {"w", doubleScalar(1)}}), true},
+      {"fields in another order", s1.duplicate(),
+       structScalar({{"w", doubleScalar(1)}, {"name", string("a")}}), true},
+      {"a field differs", s1.duplicate(),
+       structScalar({{"name", string("b")}, {"w", doubleScalar(1)}}), false},
+      {"a field more", s1.duplicate(),
+       structScalar({{"name", string("a")}, {"w", doubleScalar(1)}, {"x", nullptr}}), false},
+      {"equal cells", cellRow({doubleScalar(1), string("b")}),
+       cellRow({doubleScalar(1), string("b")}), true},
+      {"cells differ", cellRow({doubleScalar(1), string("b")}),
+       cellRow({doubleScalar(1), string("c")}), false},
+      {"equal numbers", doubleRow({1, 2}), doubleRow({1, 2}), true},
+      {"numbers of another class", doubleRow({1, 2}), uint32Row({1, 2}), false},
+      {"shapes differ", doubleRow({1, 2}), doubleMatrix({{1}, {2}}), false},
+      {"no data", emptyDouble(1, 0), structScalar({{"name", string("a")}}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Array out = call1(kIsUserDataEqual, {id, value, c.data, c.search});
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(vxIsLogicalScalar(out.get()));
+    EXPECT_EQ(toBool(out), c.equal);
+  }
+  EXPECT_EQ(errorId(kIsUserDataEqual, {id, value, s1}), "ZELKOR:host:badArgumentCount");
+}
+
+TEST_F(InterpBuiltins, IsUserDataEqualIgnoresTheInternalForm) {
+  Array data = structScalar({{"name", string("a")}});
+  Array internal(zdynConvertArrayToInternal(data.get(), true));
+  EXPECT_TRUE(toBool(call1(kIsUserDataEqual, {uint64Scalar(0), doubleScalar(0), internal, data})));
+}
+
+TEST_F(InterpBuiltins, PredicateSatisfiedCallsThePredicateWithTheInputsAfterIt) {
+  Recorder predicate("test.predicate");
+  predicate.answer = logicalScalar(true);
+  Array f = functionHandle("test.predicate");
+  Array id = uint64Scalar(3), value = doubleScalar(1.5), data = emptyDouble(1, 0);
+  Array search = cellRow({string("k")});
+
+  Array four = call1(kPredicateSatisfied, {f, id, value, data});
+  EXPECT_TRUE(toBool(four));
+  EXPECT_TRUE(vxIsLogicalScalar(four.get()));
+  EXPECT_EQ(predicate.nlhs, 1);
+  EXPECT_EQ(predicate.inputs,
+            (std::vector<std::string>{vxDescribe(id.get()), vxDescribe(value.get()),
+                                      vxDescribe(data.get())}));
+  Array five = call1(kPredicateSatisfied, {f, id, value, data, search});
+  EXPECT_TRUE(toBool(five));
+  ASSERT_EQ(predicate.inputs.size(), 4u);
+  EXPECT_EQ(predicate.inputs[3], vxDescribe(search.get()));
+}
+
+TEST_F(InterpBuiltins, PredicateSatisfiedAnswersTheTruthOfThePredicatesAnswer) {
+  Recorder predicate("test.truth");
+  Array f = functionHandle("test.truth");
+  Array id = uint64Scalar(0), value = doubleScalar(0), data = emptyDouble(1, 0);
+  const struct {
+    const char* name;
+    Array answer;
+    bool truth;
+  } cases[] = {
+      {"true", logicalScalar(true), true},
+      {"false", logicalScalar(false), false},
+      {"non-zero number", doubleScalar(2), true},
+      {"zero", uint32Scalar(0), false},
+      {"all non-zero", doubleRow({1, 2}), true},
+      {"one zero", doubleRow({1, 0}), false},
+      {"empty", emptyDouble(), false},
+      {"text", string("y"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    predicate.answer = c.answer.duplicate();
+    EXPECT_EQ(toBool(call1(kPredicateSatisfied, {f, id, value, data})), c.truth);
+  }
+}
+
+TEST_F(InterpBuiltins, PredicateSatisfiedRefusesBadPredicatesAndAnswers) {
+  Recorder predicate("test.badAnswer");
+  Array f = functionHandle("test.badAnswer");
+  Array id = uint64Scalar(0), value = doubleScalar(0), data = emptyDouble(1, 0);
+  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data}), "ZELKOR:host:noAnswer");
+  predicate.answer = cellRow({logicalScalar(true)});
+  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data}),
+            "ZELKOR:host:notConvertibleToLogical");
+  predicate.answer = doubleScalar(std::nan(""));
+  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data}), "ZELKOR:host:nanToLogical");
+  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value}), "ZELKOR:host:badArgumentCount");
+  EXPECT_EQ(errorId(kPredicateSatisfied, {doubleScalar(1), id, value, data}),
+            "ZELKOR:host:notAFunction");
+}
+
+TEST_F(InterpBuiltins, TheSearchHelpersWorkTogetherAsTheGraphUsesThem) {
+  // addEdge finds a vertex by its user data: a handle to isUserDataEqual from str2func, called
+  // through predicateSatisfied with the vertex's data and the search data.
+  Array handle = call1("str2func", {string(kIsUserDataEqual)});
+  Array data = structScalar({{"name", string("a")}});
+  Array same = structScalar({{"name", string("a")}});
+  Array other = structScalar({{"name", string("b")}});
+  Array id = uint64Scalar(0), value = doubleScalar(0);
+  EXPECT_TRUE(toBool(call1(kPredicateSatisfied, {handle, id, value, data, same})));
+  EXPECT_FALSE(toBool(call1(kPredicateSatisfied, {handle, id, value, data, other})));
+  EXPECT_EQ(errorId(kPredicateSatisfied, {handle, id, value, data}),
+            "ZELKOR:host:badArgumentCount");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// inCallFcn and the registry of host functions.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cx/except.hpp"
+#include "host_test.hpp"
+#include "interp/interp_host.hpp"
+#include "interp/z_interpreter.hpp"
+#include "vx/vx_host.hpp"
+#include "zkhost/values.hpp"
+
+namespace {
+
+using zkhost::Array;
+
+class InterpCalls : public zktest::HostTest {};
+
+// Calls name and answers its nlhs outputs as owned arrays.
+std::vector<Array> call(const char* name, int nlhs, std::vector<vxArray*> in) {
+  std::vector<vxArray*> out(static_cast<std::size_t>(nlhs > 0 ? nlhs : 1),
+                            reinterpret_cast<vxArray*>(0x1));  // garbage the call must clear
+  inCallFcn(nlhs, out.data(), static_cast<int>(in.size()), in.data(), name);
+  std::vector<Array> owned;
+  for (int i = 0; i < nlhs; ++i) owned.emplace_back(out[static_cast<std::size_t>(i)]);
+  return owned;
+}
+
+TEST_F(InterpCalls, ARegisteredFunctionGetsTheInputsAndTheCallerOwnsItsOutputs) {
+  int seenNlhs = -1, seenNrhs = -1;
+  auto reg = interp::registerFunction(
+      "test.sum", [&](int nlhs, vxArray** plhs, int nrhs, vxArray* const* prhs) {
+        seenNlhs = nlhs;
+        seenNrhs = nrhs;
+        double sum = 0;
+        for (int i = 0; i < nrhs; ++i) sum += zkhost::toDouble(prhs[i]);
+        plhs[0] = vxCreateDoubleScalar(sum);
+      });
+  Array a = zkhost::doubleScalar(2), b = zkhost::doubleScalar(3);
+  auto out = call("test.sum", 2, {a.get(), b.get()});
+  EXPECT_EQ(seenNlhs, 2);
+  EXPECT_EQ(seenNrhs, 2);
+  EXPECT_EQ(zkhost::toDouble(out[0]), 5);
+  EXPECT_FALSE(out[1]) << "an output the function did not produce stays null";
+}
+
+TEST_F(InterpCalls, AnAnswerNobodyAskedForIsDropped) {
+  auto reg = interp::registerFunction("test.answer", [](int, vxArray** plhs, int, vxArray* const*) {
+    plhs[0] = vxCreateDoubleScalar(1);
+  });
+  inCallFcn(0, nullptr, 0, nullptr, "test.answer");
+}
+
+TEST_F(InterpCalls, ErrorsOfTheFunctionPropagateUnchangedAndItsOutputsAreDestroyed) {
+  auto reg = interp::registerFunction("test.fail", [](int, vxArray** plhs, int, vxArray* const*) {
+    plhs[0] = vxCreateDoubleScalar(1);  // written before failing: must not leak
+    throw std::logic_error("failed inside");
+  });
+  vxArray* out[1] = {nullptr};
+  try {
+    inCallFcn(1, out, 0, nullptr, "test.fail");
+    FAIL() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "failed inside");
+  }
+  EXPECT_EQ(out[0], nullptr);
+}
+
+TEST_F(InterpCalls, BadCallsAreHostErrors) {
+  Array x = zkhost::doubleScalar(1);
+  vxArray* nullInput[] = {x.get(), nullptr};
+  vxArray* out[1] = {nullptr};
+  const struct {
+    const char* name;
+    int nlhs;
+    vxArray** plhs;
+    int nrhs;
+    vxArray** prhs;
+    const char* fn;
+    const char* id;
+  } cases[] = {
+      {"unknown function", 1, out, 0, nullptr, "test.noSuchFunction",
+       "ZELKOR:host:undefinedFunction"},
+      {"no name", 1, out, 0, nullptr, nullptr, "ZELKOR:host:undefinedFunction"},
+      {"negative nlhs", -1, out, 0, nullptr, "feval", "ZELKOR:host:badArgumentCount"},
+      {"missing outputs", 1, nullptr, 0, nullptr, "feval", "ZELKOR:host:badArgumentCount"},
+      {"missing inputs", 1, out, 1, nullptr, "feval", "ZELKOR:host:badArgumentCount"},
+      {"null input", 1, out, 2, nullInput, "feval", "ZELKOR:host:nullArgument"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      inCallFcn(c.nlhs, c.plhs, c.nrhs, c.prhs, c.fn);
+      ADD_FAILURE() << "accepted";
+    } catch (const cx::except::HostError& e) {
+      EXPECT_EQ(e.identifier(), c.id);
+    }
+  }
+}
+
+TEST_F(InterpCalls, ALaterRegistrationShadowsAnEarlierOneUntilItGoes) {
+  auto answerWith = [](double v) {
+    return [v](int, vxArray** plhs, int, vxArray* const*) { plhs[0] = vxCreateDoubleScalar(v); };
+  };
+  auto first = interp::registerFunction("test.shadowed", answerWith(1));
+  {
+    auto second = interp::registerFunction("test.shadowed", answerWith(2));
+    EXPECT_EQ(zkhost::toDouble(call("test.shadowed", 1, {})[0]), 2);
+  }
+  EXPECT_EQ(zkhost::toDouble(call("test.shadowed", 1, {})[0]), 1);
+  interp::FunctionRegistration moved = std::move(first);
+  EXPECT_FALSE(first.active());
+  EXPECT_TRUE(interp::isFunctionRegistered("test.shadowed"));
+  moved.reset();
+  EXPECT_FALSE(interp::isFunctionRegistered("test.shadowed"));
+  EXPECT_THROW(interp::registerFunction("test.empty", interp::HostFunction()),
+               cx::except::HostError);
+}
+
+TEST_F(InterpCalls, CallsNestAndAFunctionMayUnregisterItselfWhileRunning) {
+  interp::FunctionRegistration self;
+  std::vector<std::size_t> depths;
+  auto inner =
+      interp::registerFunction("test.inner", [&](int, vxArray** plhs, int, vxArray* const*) {
+        depths.push_back(interp::callDepth());
+        plhs[0] = vxCreateDoubleScalar(42);
+      });
+  self =
+      interp::registerFunction("test.outer", [&](int nlhs, vxArray** plhs, int, vxArray* const*) {
+        depths.push_back(interp::callDepth());
+        self.reset();  // the running call keeps its function
+        inCallFcn(nlhs, plhs, 0, nullptr, "test.inner");
+      });
+  const std::size_t before = interp::callCount("test.inner");
+  EXPECT_EQ(zkhost::toDouble(call("test.outer", 1, {})[0]), 42);
+  EXPECT_EQ(depths, (std::vector<std::size_t>{1, 2}));
+  EXPECT_EQ(interp::callDepth(), 0u);
+  EXPECT_EQ(interp::callCount("test.inner"), before + 1);
+  EXPECT_FALSE(interp::isFunctionRegistered("test.outer"));
+}
+
+}  // namespace
