@@ -83,14 +83,14 @@ static_assert(buildDateText(0)[0] == 'J' && buildDateText(0)[4] == ' ' &&
 // lock: the host calls its plug-ins' start-up from one thread.
 bool libraryInitialized = false;
 
-// Process-wide static data of the library goes here, in this order, so that its construction
-// order at load (and the reverse destruction at unload) is fixed within one translation unit:
-//   1. the depth-first search name "depth first";
-//   2. the list of depth-first event names, in table order;
-//   3. the kind names of the undirected and then of the directed graph type.
-// Nothing of it depends on ZLInitialize: it is usable from load on.
-
 }  // namespace
+
+// --- Load-time static data -------------------------------------------------------------------
+// The library's process-wide data that is built when it is loaded, independent of the
+// start-up: the depth-first search name "depth first", the list of depth-first event names
+// (table order), and the kind names of the undirected and the directed graph type. Defined
+// here, in this order, their construction order at load and the reverse destruction at unload
+// are fixed within one translation unit.
 
 extern "C" {
 

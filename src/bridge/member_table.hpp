@@ -4,18 +4,22 @@
 // arrays of rows and answers them as a MemberTable (its constructor object, when it has one,
 // is registered before them by the class info):
 //
-//   MemberTable<gphEdgeBase> EdgeBinding::members() {
-//     static const PropertyRow<gphEdgeBase> properties[] = {
-//         // name      type text                        get / set / release
-//         {"SourceID", scalarTypeText<std::uint32_t>(), propertyHandlers(&Edge_SourceID_get),
-//          0, 2, 0x2820, "Vertex where the edge begins"},  // get and set access, flags, text
+//   MemberTable<gphVertexBase> VertexBinding::members() {
+//     static const PropertyRow<gphVertexBase> properties[] = {
+//         // name  type text                        getter / setter / release
+//         {"ID", scalarTypeText<std::uint32_t>(), propertyHandlers(&Vertex_ID_get),
+//          0, 2, 0x2820, "ID"},  // get access, set access, flags, description
 //     };
-//     static const MethodRow<gphEdgeBase> methods[] = {
-//         // name    inputs after the object  outputs    answer                     handler
-//         {"touch", {"any"},                 {"uint32"}, MethodAnswer::withAnswer, &Edge_touch},
+//     static const MethodRow<gphVertexBase> methods[] = {
+//         // name   inputs after the object  outputs                                 answer
+//         {"edges", {}, {"zelkor.internal.container.graph.Edge"}, MethodAnswer::withAnswer,
+//          &Vertex_edges},  // handler
 //     };
 //     return {properties, methods};
 //   }
+//
+// Rows made by a loop (one signature per input list, say) can live in a static vector; a
+// RowSpan views it as well as an array.
 #pragma once
 
 #include <array>
@@ -89,6 +93,7 @@ class RowSpan {
   constexpr RowSpan() = default;
   template <std::size_t N>
   constexpr RowSpan(const Row (&rows)[N]) noexcept : rows_(rows), count_(N) {}  // NOLINT
+  constexpr RowSpan(const Row* rows, std::size_t count) noexcept : rows_(rows), count_(count) {}
 
   constexpr const Row* begin() const noexcept { return rows_; }
   constexpr const Row* end() const noexcept { return rows_ + count_; }

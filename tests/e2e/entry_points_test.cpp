@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -94,6 +94,37 @@ std::vector<std::string> classNames(const char* package) {
   return names;
 }
 
+// Dot-separated decimal fields: "1.0.0.0" has four.
+int decimalFieldCount(const std::string& text) {
+  int fields = 0;
+  bool inField = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (!inField) ++fields;
+      inField = true;
+    } else if (c == '.' && inField) {
+      inField = false;
+    } else {
+      return -1;
+    }
+  }
+  return inField ? fields : -1;
+}
+
+// "Mmm dd yyyy": an English month, the day as two characters (a blank before a single digit),
+// a four-digit year.
+bool isDateText(const std::string& text) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+  if (text.size() != 11 || text[3] != ' ' || text[6] != ' ') return false;
+  bool month = false;
+  for (const char* m : kMonths) month = month || text.compare(0, 3, m) == 0;
+  const bool day = (text[4] == ' ' && digit(5) && text[5] != '0') ||
+                   (text[4] >= '1' && text[4] <= '3' && digit(5));
+  return month && day && digit(7) && digit(8) && digit(9) && digit(10);
+}
+
 // "Mmm dd yyyy" of a time stamp's UTC day.
 std::string utcDateText(std::uint32_t secondsSince1970) {
   const std::time_t t = static_cast<std::time_t>(secondsSince1970);
@@ -121,8 +152,7 @@ TEST(EntryPoints, VersionTextHasFourDecimalFields) {
   const char* const* version = symbolOf<const char* const*>(plugin, kVersion);
   ASSERT_NE(version, nullptr);
   ASSERT_NE(*version, nullptr);
-  EXPECT_TRUE(std::regex_match(*version, std::regex(R"([0-9]+\.[0-9]+\.[0-9]+\.[0-9]+)")))
-      << *version;
+  EXPECT_EQ(decimalFieldCount(*version), 4) << *version;
 }
 
 TEST(EntryPoints, BuildDateIsTheUtcDayOfTheTablesTimeStamp) {
@@ -130,9 +160,7 @@ TEST(EntryPoints, BuildDateIsTheUtcDayOfTheTablesTimeStamp) {
   const char* const* date = symbolOf<const char* const*>(plugin, kBuildDate);
   ASSERT_NE(date, nullptr);
   ASSERT_NE(*date, nullptr);
-  EXPECT_TRUE(std::regex_match(
-      *date, std::regex("(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 1-3][0-9] [0-9]{4}")))
-      << '"' << *date << '"';
+  EXPECT_TRUE(isDateText(*date)) << '"' << *date << '"';
   const FunctionTable* table = symbolOf<TableFunction>(plugin, kQuery)();
   EXPECT_EQ(*date, utcDateText(table->buildTime));
   // A real stamp: after this code was written and not in the future.
@@ -140,11 +168,25 @@ TEST(EntryPoints, BuildDateIsTheUtcDayOfTheTablesTimeStamp) {
   EXPECT_LE(table->buildTime, static_cast<std::uint64_t>(std::time(nullptr)) + 60);
 }
 
-TEST(EntryPoints, BuildDateTextsPadASingleDigitDayWithABlank) {
-  // The host's own rendering, which the table check above compares with.
-  EXPECT_EQ(utcDateText(0), "Jan  1 1970");
-  EXPECT_EQ(utcDateText(951782400), "Feb 29 2000");
-  EXPECT_EQ(utcDateText(4294967295u), "Feb  7 2106");
+TEST(EntryPoints, TheTestsFormatCheckersAgreeWithTheHostsDates) {
+  struct Case {
+    std::uint32_t seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "Jan  1 1970"}, {951782400, "Feb 29 2000"}, {4294967295u, "Feb  7 2106"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(utcDateText(c.seconds), c.text);
+    EXPECT_TRUE(isDateText(c.text));
+  }
+  for (const char* bad : {"Jan 01 1970", "Jan 1 1970", "jan  1 1970", "Jan  1 70", "Foo 12 2000"}) {
+    EXPECT_FALSE(isDateText(bad)) << bad;
+  }
+  EXPECT_EQ(decimalFieldCount("1.0.0.0"), 4);
+  EXPECT_EQ(decimalFieldCount("10.2.33"), 3);
+  for (const char* bad : {"", "1..0", "1.0.", ".1", "1.a"})
+    EXPECT_EQ(decimalFieldCount(bad), -1) << bad;
 }
 
 // --- Before and after start-up

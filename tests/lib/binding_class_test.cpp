@@ -497,9 +497,12 @@ struct FragileBinding {
 };
 
 TEST(BindingAllocation, AClassWhosePropertyCannotBeAllocatedStaysUndefined) {
-  DYNPackage* package = zdynCreatePackage(kPackage);
-  package->registerClass(newClassInfo<LibraryClassInfo<FragileBinding>>());
-  DYNClass* fragile = DYNClass::getClass(DYNNameID("zktest.binding.lib.Fragile"));
+  // A package of its own per run, so that the class is new each time.
+  static int run = 0;
+  const std::string package = "zktest.binding.fragile" + std::to_string(++run);
+  zdynCreatePackage(package.c_str())
+      ->registerClass(newClassInfo<LibraryClassInfo<FragileBinding>>());
+  DYNClass* fragile = DYNClass::getClass(DYNNameID((package + ".Fragile").c_str()));
   ASSERT_NE(fragile, nullptr);
   {
     FailingCallocScope failing;

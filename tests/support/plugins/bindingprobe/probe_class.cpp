@@ -7,6 +7,7 @@
 // that calls back into the host, and one that raises a graph error.
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,17 +165,23 @@ struct ProbeBinding {
         {"Fixed", scalarTypeText<std::uint64_t>(), propertyHandlers(&getFixed), 0, 2, 0x2020,
          "Always 7"},
     };
-    static const MethodRow<ProbeObject> methods[] = {
-        {"echo", {}, {"cell"}, MethodAnswer::withAnswer, &echo},
-        {"echo", {"any"}, {"cell"}, MethodAnswer::withAnswer, &echo},
-        {"echo", {"any", "any"}, {"cell"}, MethodAnswer::withAnswer, &echo},
-        {"touch", {}, {}, MethodAnswer::withoutAnswer, &touch},
-        {"touch", {"any"}, {}, MethodAnswer::withoutAnswer, &touch},
-        {"callHost", {"char"}, {"any"}, MethodAnswer::withAnswer, &callHost},
-        {"callHost", {"char", "any"}, {"any"}, MethodAnswer::withAnswer, &callHost},
-        {"fail", {"any"}, {"any"}, MethodAnswer::withAnswer, &fail, 0, "Always raises"},
-    };
-    return {properties, methods};
+    // The echo signatures come from a loop, as generated rows do.
+    static const std::vector<MethodRow<ProbeObject>> methods = [] {
+      std::vector<MethodRow<ProbeObject>> rows;
+      for (const TypeTexts& inputs : {TypeTexts(), TypeTexts("any"), TypeTexts("any", "any")}) {
+        rows.push_back({"echo", inputs, {"cell"}, MethodAnswer::withAnswer, &echo});
+      }
+      const MethodRow<ProbeObject> others[] = {
+          {"touch", {}, {}, MethodAnswer::withoutAnswer, &touch},
+          {"touch", {"any"}, {}, MethodAnswer::withoutAnswer, &touch},
+          {"callHost", {"char"}, {"any"}, MethodAnswer::withAnswer, &callHost},
+          {"callHost", {"char", "any"}, {"any"}, MethodAnswer::withAnswer, &callHost},
+          {"fail", {"any"}, {"any"}, MethodAnswer::withAnswer, &fail, 0, "Always raises"},
+      };
+      rows.insert(rows.end(), std::begin(others), std::end(others));
+      return rows;
+    }();
+    return {properties, {methods.data(), methods.size()}};
   }
 };
 
