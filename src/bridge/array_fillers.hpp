@@ -37,7 +37,8 @@ class zdyn_array_filler {
   // Makes a new object of the class, attaches the native object to it under the class's name
   // ID and stores it at the next index. Errors: no array InternalNullPtr(
   // "zdyn_array_filler::operator()", "array to fill"); no class the same with "ZDYN class"; no
-  // room OverflowError(next index, element count).
+  // room OverflowError(next index, element count). A native object refused before the attach is
+  // handed to the class info to destroy; without a class nothing can, and it stays the caller's.
   void operator()(void* native);
 
   vxIndex nextIndex() const noexcept { return next_; }
