@@ -16,11 +16,7 @@
 
 #include "cx/except.hpp"
 #include "cx/resource_core.hpp"
-
-// Graph errors are thrown out of the plug-in and caught by the host and its callers, so their
-// type information and virtual tables must be visible outside the library even though the
-// library hides its other symbols.
-#define ZK_GRAPH_ERROR_VISIBLE __attribute__((visibility("default")))
+#include "errors/error_visibility.hpp"
 
 namespace cx {
 namespace except {

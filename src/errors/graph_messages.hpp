@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "cx/resource_core.hpp"
+#include "errors/error_visibility.hpp"
 
 namespace ZELKOR {
 namespace graphs {
@@ -102,7 +103,7 @@ void storeArguments(resource_core::BaseMsgID& message, Kinds<K...>, const A&... 
 
 #define ZK_UNPAREN(...) __VA_ARGS__
 #define ZK_GRAPH_ERROR(Id, ArgKinds)                                                          \
-  class Id : public resource_core::BaseMsgID {                                                \
+  class ZK_GRAPH_ERROR_VISIBLE Id : public resource_core::BaseMsgID {                         \
     using Int = detail::Int;                                                                  \
     using Text = detail::Text;                                                                \
                                                                                               \

@@ -82,6 +82,8 @@ struct ZKHOST_API vxArray_tag {
 using vxArray = vxArray_tag;
 
 // --- Creation (the caller owns the answer) --------------------------------------------------
+// Out of memory (or a size that no memory could hold) answers null; a bad argument (a class
+// the function cannot create, a complex request, a missing pointer) raises a host error.
 ZKHOST_API vxArray* vxCreateNumericMatrix(vxSize rows, vxSize cols, vxClassID classId,
                                           vxComplexity complexity);
 ZKHOST_API vxArray* vxCreateNumericArray(vxSize ndims, const vxSize* dims, vxClassID classId,
@@ -126,21 +128,27 @@ ZKHOST_API vxLogical* vxGetLogicals(const vxArray* a);
 // The text of a char array as a new NUL-terminated string (column-major element order), to be
 // released with vxFree; null when the array is not of class char.
 ZKHOST_API char* vxArrayToString(const vxArray* a);
-// Stores value (owned by the cell from now on) at a linear index; the old cell is destroyed.
+// Stores value (owned by the cell from now on; null clears the element) at a linear index;
+// the old element is destroyed. The value is taken over also when the call fails (bad index,
+// not a cell): it is destroyed then.
 ZKHOST_API void vxSetCell(vxArray* cell, vxIndex index, vxArray* value);
 // a(subs): with one subscript, a 1-based linear index held by a 1-by-1 numeric array, answers a
 // new 1-by-1 array of a's class (a 1-by-1 cell or struct for cells and structs). An index that
 // is not a positive integer within the element count raises a host error.
 ZKHOST_API vxArray* vxSubscriptedReference(const vxArray* a, int nsubs, vxArray* const* subs);
 // a(subs) = value: value (not taken over) must be a 1-by-1 array; an index past the end grows
-// a (a row or an empty array grows to a row, a column to a column, new elements zero or empty).
+// a (a row or an empty array grows to a row, a column to a column, new elements zero or empty;
+// anything else beyond its element count is a host error). A numeric target takes a numeric
+// or logical value converted to its class; other targets take a value of their own class (a
+// cell's content, a struct with the same field names, an object of the same class). A refused
+// assignment leaves a unchanged.
 ZKHOST_API void vxSubscriptedAssignment(vxArray* a, int nsubs, vxArray* const* subs,
                                         const vxArray* value);
 
 // --- Structs ----------------------------------------------------------------------------------
 ZKHOST_API int vxGetFieldNumber(const vxArray* s, const char* name);  // -1 when absent
 // Both store value (owned by the struct from now on) and destroy the value they replace; an
-// unknown field or an index past the end raises a host error.
+// unknown field or an index past the end raises a host error, and the value is destroyed.
 ZKHOST_API void vxSetField(vxArray* s, vxIndex index, const char* name, vxArray* value);
 ZKHOST_API void vxSetFieldByNumber(vxArray* s, vxIndex index, int field, vxArray* value);
 

@@ -10,7 +10,8 @@ ZKHOST_API vxSize vxGetM(const vxArray* a);
 ZKHOST_API vxSize vxGetElementSize(const vxArray* a);  // bytes per element; 0 without plain data
 ZKHOST_API bool vxIsClass(const vxArray* a, vxClassID classId);
 
-// Cells and structs: borrowed views (owned by the container; null when unset).
+// Cells and structs: borrowed views (owned by the container; null when unset). A bad index,
+// an unknown field name or an array of another class raises a host error.
 ZKHOST_API vxArray* vxGetCell(const vxArray* cell, vxIndex index);
 ZKHOST_API vxArray* vxGetField(const vxArray* s, vxIndex index, const char* name);
 // Adds a field (all elements unset) and answers its number; an existing name answers its number.
@@ -27,8 +28,10 @@ ZKHOST_API const char* vxGetFunctionName(const vxArray* a);
 ZKHOST_API bool vxIsInternalForm(const vxArray* a);
 
 // Value equality: same class, dimensions and elements; cells and structs compared element by
-// element and field by field (fields by name, in any order), object arrays by object identity.
-// The internal/external form is not compared.
+// element and field by field (fields by name, in any order), object arrays by class name and
+// object identity, function handles by function name. NaN equals NaN (so that a value that
+// went through a save and a load still equals its source), -0 equals 0, and an unset member
+// equals only an unset member. The internal/external form is not compared. Null equals null.
 ZKHOST_API bool vxArraysEqual(const vxArray* a, const vxArray* b);
 
 // True when a and b share element storage (a shared-data copy of the other).

@@ -1,7 +1,7 @@
 // Element storage: creation, copies, detaching and growth, and the count of live headers.
 #include "storage.hpp"
 
-#include <atomic>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -90,7 +90,7 @@ vxArray* newArray(vxClassID classId, std::vector<vxSize> dims, std::vector<std::
   if (isPlainClass(classId)) {
     s->elementSize = plainElementSize(classId);
     s->plain = allocatePlain(n, s->elementSize);
-    s->plainCount = n;
+    s->plainCount = s->plainCapacity = n;
   } else if (classId == vxCELL_CLASS) {
     s->members.assign(n, nullptr);
   } else if (classId == vxSTRUCT_CLASS) {
@@ -119,7 +119,7 @@ std::shared_ptr<Storage> copyStorage(const Storage& s, MemberCopy memberCopy) {
     c->plain = allocatePlain(s.plainCount, s.elementSize);
     std::memcpy(c->plain, s.plain, s.plainCount * s.elementSize);
   }
-  c->plainCount = s.plainCount;
+  c->plainCount = c->plainCapacity = s.plainCount;
   c->fieldNames = s.fieldNames;
   // Members are appended one by one so that, when a copy fails half-way, the new storage's
   // destructor destroys exactly those already made.
@@ -152,23 +152,23 @@ void detach(vxArray* a) {
 void resizeElements(vxArray* a, vxSize count) {
   Storage& s = *a->storage;
   if (isPlainClass(s.classId)) {
-    if (count != s.plainCount) {
-      const vxSize bytes = checkedProduct(count, s.elementSize);
+    if (count > s.plainCapacity) {
+      // Arrays grown one element at a time (result lists of callbacks) would otherwise copy
+      // their elements on every step; the capacity at least doubles.
+      const vxSize capacity =
+          std::max(count, s.plainCapacity > kMaxPlainBytes / 2 ? count : 2 * s.plainCapacity);
+      const vxSize bytes = checkedProduct(capacity, s.elementSize);
       if (bytes > kMaxPlainBytes) throw cx::except::bad_alloc();
-      if (count == 0) {
-        std::free(s.plain);
-        s.plain = nullptr;
-      } else {
-        void* p = std::realloc(s.plain, bytes);
-        if (!p) throw cx::except::bad_alloc();
-        if (count > s.plainCount) {
-          std::memset(static_cast<char*>(p) + s.plainCount * s.elementSize, 0,
-                      (count - s.plainCount) * s.elementSize);
-        }
-        s.plain = p;
-      }
-      s.plainCount = count;
+      void* p = std::realloc(s.plain, bytes);
+      if (!p) throw cx::except::bad_alloc();
+      s.plain = p;
+      s.plainCapacity = capacity;
     }
+    if (count > s.plainCount) {
+      std::memset(static_cast<char*>(s.plain) + s.plainCount * s.elementSize, 0,
+                  (count - s.plainCount) * s.elementSize);
+    }
+    s.plainCount = count;
   } else if (s.classId == vxOBJECT_CLASS) {
     for (vxSize i = count; i < s.objects.size(); ++i) {
       if (s.objects[i]) s.objects[i]->release();

@@ -27,9 +27,11 @@ struct Storage {
 
   vxClassID classId;
 
-  // Plain classes: `count` elements of `elementSize` bytes, zero-filled on creation.
+  // Plain classes: `plainCount` elements of `elementSize` bytes, zero-filled on creation, in a
+  // block with room for `plainCapacity` elements.
   void* plain = nullptr;
   vxSize plainCount = 0;
+  vxSize plainCapacity = 0;
   vxSize elementSize = 0;
 
   // Cells (one slot per element) and structs (element * fieldNames.size() + field); owned.
