@@ -5,7 +5,9 @@
 // temporary graph objects over their share with the sharing constructor.
 //
 // The members are defined in the graph_*_impl.hpp headers and instantiated once per kind
-// (directed_graph.cpp, undirected_graph.cpp); other code includes only this header.
+// (directed_graph.cpp, undirected_graph.cpp); other code includes only this header. Further
+// operations follow the same pattern: declared here, defined in an impl header of their own
+// that both instantiation files include.
 #pragma once
 
 #include <boost/shared_ptr.hpp>
@@ -92,6 +94,7 @@ class gphGraph : public gphGraphBase {
   gphVertexBase* vertex(unsigned id) const override;
   unsigned maxId() const override;
   unsigned minId() const override;
+  // Hides the free vertexIdOf(storage, v) inside the members: write ::vertexIdOf there.
   unsigned vertexIdOf(VertexDescriptor v) const override;
   std::vector<gphVertexBase*>* vertexParts(const VertexIdList* ids) const override;
   VertexIdList vertexIds() const override;

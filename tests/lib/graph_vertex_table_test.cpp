@@ -116,6 +116,22 @@ TYPED_TEST(VertexTableTest, SlotsLeaveGapsAndMoveTheNextId) {
   boost::remove_vertex(w, s);
 }
 
+// Entries for a list of IDs; IDs beyond the table give null rather than a read past it.
+TYPED_TEST(VertexTableTest, VerticesOfIds) {
+  auto& g = this->g();
+  this->addVertices(3);
+  g.removeVertex(1u);
+  const std::vector<VertexDescriptor> vertices = verticesOfIds(this->storage(), {2, 1, 0, 3, 99});
+  ASSERT_EQ(vertices.size(), 5u);
+  EXPECT_EQ(vertices[0], this->vertexOf(2));
+  EXPECT_EQ(vertices[1], VertexDescriptor());
+  EXPECT_EQ(vertices[2], this->vertexOf(0));
+  EXPECT_EQ(vertices[3], VertexDescriptor());
+  EXPECT_EQ(vertices[4], VertexDescriptor());
+  EXPECT_EQ(vertexAt(this->storage(), 2), this->vertexOf(2));
+  EXPECT_EQ(vertexIdOf(this->storage(), this->vertexOf(2)), 2u);
+}
+
 TYPED_TEST(VertexTableTest, SlotBeyondTheIdSpaceIsRefused) {
   auto& s = this->storage();
   const VertexDescriptor v = boost::add_vertex(s);
