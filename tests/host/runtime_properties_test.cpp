@@ -1,5 +1,6 @@
 // Property reads and writes through the runtime: conversion by type text, and the release
 // called exactly once after every read.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,19 @@ TEST_F(RuntimeProperties, WritesEncodeTheValueByTypeText) {
     Array value = session().get(p, c.property);
     EXPECT_TRUE(vxArraysEqual(value.get(), c.readBack.get())) << describe(value);
   }
+}
+
+TEST_F(RuntimeProperties, RawSlotsReachTheAdaptorsUnchanged) {
+  Array p = session().construct("Probe");
+  session().set(p, "Flag", logicalScalar(true));
+  const std::size_t released = releaseCount("Flag");
+  EXPECT_EQ(session().getSlot(p, "Flag").bits, 1u);
+  EXPECT_EQ(releaseCount("Flag"), released + 1);
+  DYNValue high;
+  high.bits = std::uint64_t{1} << 32;  // low word 0, high word not
+  session().setSlot(p, "Flag", high);
+  EXPECT_TRUE(toBool(session().get(p, "Flag")));
+  EXPECT_EQ(session().getSlot(p, "HighCount").bits, 0xDEADBEEF00000007u);
 }
 
 TEST_F(RuntimeProperties, BadAccessesAreRuntimeErrors) {

@@ -1,4 +1,7 @@
 // Packages, class registration and class definition.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -185,6 +188,24 @@ TEST_F(ZdynRegistration, AFailedDefinitionDropsItsMembersAndCanBeRetried) {
   zdynDefineClass(cls);
   EXPECT_TRUE(zdynIsClassDefined(cls));
   EXPECT_EQ(zdynClassMethods(cls).size(), 1u);
+}
+
+TEST_F(ZdynRegistration, HostAllocationsAreZeroFilledAndFreedWithUxFree) {
+  // Dirty the heap first so that a block handed out again would show old bytes.
+  for (int i = 0; i < 16; ++i) {
+    void* dirty = std::malloc(256);
+    std::memset(dirty, 0xAB, 256);
+    std::free(dirty);
+  }
+  void* blocks[] = {DYNMethodInfo::operator new(256), DYNClassInfo::operator new(256),
+                    DYNPropT::operator new(256)};
+  for (void* block : blocks) {
+    const auto* bytes = static_cast<const unsigned char*>(block);
+    EXPECT_TRUE(std::all_of(bytes, bytes + 256, [](unsigned char b) { return b == 0; }));
+  }
+  DYNMethodInfo::operator delete(blocks[0]);
+  DYNClassInfo::operator delete(blocks[1]);
+  DYNPropT::operator delete(blocks[2]);
 }
 
 TEST_F(ZdynRegistration, MethodSignaturesKeepTheirTypesInOrder) {

@@ -99,7 +99,7 @@ ZKHOST_API vxArray* vxCreateStructArray(vxSize ndims, const vxSize* dims, int nf
                                         const char** fieldNames);
 
 // --- Copies -----------------------------------------------------------------------------------
-ZKHOST_API vxArray* vxDuplicateArray(const vxArray* a);       // deep copy
+ZKHOST_API vxArray* vxDuplicateArray(const vxArray* a);        // deep copy
 ZKHOST_API vxArray* vxCreateSharedDataCopy(const vxArray* a);  // shares the element storage
 
 // --- Release ----------------------------------------------------------------------------------
@@ -152,7 +152,8 @@ ZKHOST_API int vxGetFieldNumber(const vxArray* s, const char* name);  // -1 when
 ZKHOST_API void vxSetField(vxArray* s, vxIndex index, const char* name, vxArray* value);
 ZKHOST_API void vxSetFieldByNumber(vxArray* s, vxIndex index, int field, vxArray* value);
 
-// --- C++ helpers of the array library -------------------------------------------------------------
+// --- C++ helpers of the array library
+// -------------------------------------------------------------
 namespace matrix {
 namespace detail {
 ZKHOST_API vxArray* deep_copy(const vxArray* a);    // null for a null a
@@ -169,7 +170,8 @@ using unique_ptr = std::unique_ptr<vxArray, detail::vxDestroy_deleter>;
 inline unique_ptr from_zelkor(vxArray* a) { return unique_ptr(a); }
 }  // namespace matrix
 
-// --- Inline reads ---------------------------------------------------------------------------------
+// --- Inline reads
+// ---------------------------------------------------------------------------------
 inline vxClassID vxGetClassID(const vxArray* a) {
   return a->storedClass > 16 ? a->_get_class_id_non_trivial()
                              : static_cast<vxClassID>(a->storedClass);

@@ -215,9 +215,11 @@ class ZKHOST_API DYNMethodInfo {
   DYNMethodInfo& operator=(const DYNMethodInfo&) = delete;
 };
 
-// The base of method adaptors: class, name, access, description and a signature of its own.
+// The base of method adaptors: class, name, access, description and a signature of its own
+// (empty at construction, deleted with the method).
 class ZKHOST_API DYNMethodBase : public DYNMethodInfo {
  public:
+  // A null description reads as the empty text.
   DYNMethodBase(const DYNNameID& className, const DYNNameID& methodName, int access,
                 const char* description);
   ~DYNMethodBase() override;
@@ -338,7 +340,7 @@ class ZKHOST_API DYNClass {
   DYNPackage* getPackage() const noexcept;
   // The type scope of the definition; null when the host offers none.
   const DYNTypeScope* getTypeScope() const noexcept;
-  // Both take ownership.
+  // Both take ownership (also when they refuse: a null member, a second property of one name).
   void addProperty(DYNPropT* property);
   void addMethod(DYNMethodInfo* method);
   // A new object of this class without native data.
@@ -362,7 +364,9 @@ class ZKHOST_API DYNPackage {
   static DYNPackage* getPackage(const DYNNameID& name);
 
   const DYNNameID& getNameID() const noexcept;
-  // Takes ownership of the class info and adds its class to the package.
+  // Takes ownership of the class info and adds its class "<package>.<getName()>" to the
+  // package. The package owns the class info also when the registration fails (a duplicate or
+  // empty name): it is deleted before the host error leaves.
   void registerClass(DYNClassInfo* info);
 
   struct Impl;
@@ -383,14 +387,17 @@ class ZKHOST_API DYNPackage {
 ZKHOST_API DYNInterfacePtr omGetArrayElement(const vxArray* array, vxIndex index);
 // A new object of the class over native data (attached under the class's name ID).
 ZKHOST_API DYNInterfacePtr omWrapData(void* native, DYNClass* cls);
-// A new object array of the class, every element empty until set.
+// A new object array of the class, every element empty until set; a host error for a class the
+// host does not know.
 ZKHOST_API vxArray* omCreateZDYNMatrix(vxSize rows, vxSize cols, const DYNNameID& className);
+// Sets an element (an empty pointer empties it); a host error for an object of another class.
 ZKHOST_API void omSetArrayElement(vxArray* array, vxIndex index, const DYNInterfacePtr& object);
 
 // The native data of a scalar object array of the class; a host error when value is not one.
 ZKHOST_API void* zdynGetScalarObjectValue(const DYNNameID& className, const vxArray* value);
 
 // User data: a new array in the host's internal form (null for a null array), and the
-// conversion of an array back to the external form in place.
+// conversion of an array back to the external form in place. Both work down through the
+// members of cells and structs, whatever `deep` says.
 ZKHOST_API vxArray* zdynConvertArrayToInternal(const vxArray* a, bool deep);
 ZKHOST_API void zdynConvertArrayToExternalInPlace(vxArray* a, bool deep);

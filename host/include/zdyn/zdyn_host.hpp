@@ -23,7 +23,8 @@ ZKHOST_API std::vector<DYNClass*> zdynPackageClasses(const DYNPackage* package);
 // "ZELKOR:host:registrationFailed"; the class info handed over is deleted. 0 disarms.
 ZKHOST_API void zdynFailRegistrationAt(std::size_t n);
 
-// Counts of the host calls that plug-ins make, since the process started.
+// Counts of calls into the class-object system since the process started, whoever made them
+// (plug-ins and the runtime alike).
 struct ZdynCallCounters {
   std::size_t nameIds = 0;             // DYNNameID made from a text or a DYNString
   std::size_t packageLookups = 0;      // DYNPackage::getPackage

@@ -250,4 +250,17 @@ void Session::set(ArrayRef object, const std::string& property, ArrayRef value) 
   p->setPropertyValue(target.get(), encoded.slot());
 }
 
+DYNValue Session::getSlot(ArrayRef object, const std::string& property) {
+  DYNInterfacePtr target = scalarObject(object, "a property read");
+  DYNPropT* p = propertyOf(*target.get(), property);
+  const DYNValue slot = p->getPropertyValue(target.get());
+  p->releasePropertyValue(target.get(), slot);
+  return slot;
+}
+
+void Session::setSlot(ArrayRef object, const std::string& property, DYNValue slot) {
+  DYNInterfacePtr target = scalarObject(object, "a property write");
+  propertyOf(*target.get(), property)->setPropertyValue(target.get(), slot);
+}
+
 }  // namespace zkhost

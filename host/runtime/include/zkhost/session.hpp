@@ -61,6 +61,12 @@ class Session {
   // Encodes value by the property's type text and hands it to the property (value is borrowed).
   void set(ArrayRef object, const std::string& property, ArrayRef value);
 
+  // The raw slots, for tests of the encodings themselves. getSlot answers the slot that the
+  // getter produced after the release has been called with it (so a pointer in it no longer
+  // points at anything usable); setSlot hands the slot to the setter as it is.
+  DYNValue getSlot(ArrayRef object, const std::string& property);
+  void setSlot(ArrayRef object, const std::string& property, DYNValue slot);
+
   // The class by short or full name; a host error when the package has no such class.
   DYNClass* findClass(const std::string& className) const;
   // The package's classes in registration order.
