@@ -112,7 +112,7 @@ void BM_Lookup(benchmark::State& state) {
 
 void lookupArgs(benchmark::internal::Benchmark* b) {
   b->ArgName("removed")->Arg(0)->Arg(1'000)->Arg(kLargestRemoval);
-  b->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+  b->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_TEMPLATE(BM_Lookup, lookupVertexLookups)->Name("Lookup/lookupVertex")->Apply(lookupArgs);

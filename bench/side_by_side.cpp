@@ -3,11 +3,11 @@
 namespace zkbench {
 
 void SideBySide::report() {
-  if (iterations_ == 0 || plainSeconds_ <= 0.0) return;
-  const double perIteration = 1e3 / static_cast<double>(iterations_);
-  state_.counters["ours_ms"] = oursSeconds_ * perIteration;
-  state_.counters["plain_ms"] = plainSeconds_ * perIteration;
-  state_.counters["ratio"] = oursSeconds_ / plainSeconds_;
+  if (ours_.count == 0 || plain_.best <= 0.0) return;
+  state_.counters["ours_ms"] = 1e3 * ours_.best;
+  state_.counters["plain_ms"] = 1e3 * plain_.best;
+  state_.counters["ratio"] = ours_.best / plain_.best;
+  state_.counters["mean_ratio"] = ours_.total / plain_.total;
   if (target_ > 0.0) state_.counters["target"] = target_;
 }
 

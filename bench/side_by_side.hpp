@@ -6,10 +6,13 @@
 // Each side gets its own stopwatch and decides what it measures, so building fixtures and
 // tearing down results stay outside the figures.
 //
-// The benchmark's Time column is our side (manual time; register with UseManualTime()); the
-// counters are the means per iteration:
-//   ours_ms, plain_ms  milliseconds of each side
+// The benchmark's Time column is our side's mean (manual time; register with UseManualTime()).
+// The counters take each side's best iteration: outside load on a shared machine only ever
+// adds time, so the fastest of a few runs is the steadiest figure of what the code costs.
+//   ours_ms, plain_ms  milliseconds of each side's fastest iteration
 //   ratio              ours_ms / plain_ms
+//   mean_ratio         the same from the means of all iterations; far from ratio when the
+//                      machine was busy during the run
 //   target             the largest ratio the comparison allows (absent when it has none)
 // SummaryReporter collects these counters for the table it prints at the end.
 #pragma once
@@ -49,16 +52,15 @@ class SideBySide {
   void iteration(Ours&& ours, Plain&& plain) {
     Stopwatch oursClock;
     Stopwatch plainClock;
-    if (iterations_ % 2 == 0) {
+    if (ours_.count % 2 == 0) {
       ours(oursClock);
       plain(plainClock);
     } else {
       plain(plainClock);
       ours(oursClock);
     }
-    ++iterations_;
-    oursSeconds_ += oursClock.seconds();
-    plainSeconds_ += plainClock.seconds();
+    ours_.add(oursClock.seconds());
+    plain_.add(plainClock.seconds());
     state_.SetIterationTime(oursClock.seconds());
   }
 
@@ -75,11 +77,21 @@ class SideBySide {
   void report();
 
  private:
+  struct Times {
+    std::int64_t count = 0;
+    double total = 0.0;
+    double best = 0.0;
+    void add(double seconds) {
+      best = count == 0 || seconds < best ? seconds : best;
+      total += seconds;
+      ++count;
+    }
+  };
+
   benchmark::State& state_;
   double target_;
-  std::int64_t iterations_ = 0;
-  double oursSeconds_ = 0.0;
-  double plainSeconds_ = 0.0;
+  Times ours_;
+  Times plain_;
 };
 
 }  // namespace zkbench

@@ -50,6 +50,7 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
     if (ours < 0.0 || plain <= 0.0) continue;
     line.oursMs += ours;
     line.plainMs += plain;
+    line.meanRatio += counterOr(run, "mean_ratio", 0.0);
     line.target = counterOr(run, "target", 0.0);
     ++line.runs;
   }
@@ -64,10 +65,10 @@ void SummaryReporter::Finalize() {
 }
 
 void SummaryReporter::printComparisons(std::ostream& out) const {
-  out << "\nSide by side (ratio = ours / plain Boost Graph Library, means per iteration)\n";
+  out << "\nSide by side (ratio = ours / plain Boost Graph Library, best iteration of each side)\n";
   char header[160];
-  std::snprintf(header, sizeof header, "%-44s %12s %12s %8s  %s\n", "benchmark", "ours ms",
-                "plain ms", "ratio", "target");
+  std::snprintf(header, sizeof header, "%-44s %12s %12s %8s %8s  %s\n", "benchmark", "ours ms",
+                "plain ms", "ratio", "mean", "target");
   out << header;
   for (const std::string& name : order_) {
     const Line& line = lines_.at(name);
@@ -86,8 +87,8 @@ void SummaryReporter::printComparisons(std::ostream& out) const {
       std::snprintf(verdict, sizeof verdict, "<= %.2f  %s", line.target,
                     ratio <= line.target ? "met" : "MISSED");
     }
-    std::snprintf(row, sizeof row, "%-44s %12.2f %12.2f %8.2f  %s\n", name.c_str(), ours, plain,
-                  ratio, verdict);
+    std::snprintf(row, sizeof row, "%-44s %12.2f %12.2f %8.2f %8.2f  %s\n", name.c_str(), ours,
+                  plain, ratio, line.meanRatio / line.runs, verdict);
     out << row;
   }
 }

@@ -1,7 +1,7 @@
 // The console output of the benchmarks followed by a summary of the side-by-side counters.
 //
-// Every run that carries the counters of SideBySide becomes one line of the summary: our mean
-// time, the plain mean time, the ratio and, where the comparison has one, its target with a
+// Every run that carries the counters of SideBySide becomes one line of the summary: our best
+// time, the plain best time, the ratio and, where the comparison has one, its target with a
 // verdict. Runs named ".../removed:K" are also set beside ".../removed:0" of the same name: the
 // growth of each side's cost with the number of removed IDs.
 #pragma once
@@ -23,6 +23,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   struct Line {
     double oursMs = 0.0;
     double plainMs = 0.0;
+    double meanRatio = 0.0;
     double target = 0.0;
     int runs = 0;  // repetitions of the benchmark, averaged
     std::string error;
