@@ -7,19 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "vx/vx.hpp"
-
-#define ZK_NUMERIC_CLASSES(X)      \
-  X(vxDOUBLE_CLASS, double)        \
-  X(vxSINGLE_CLASS, float)         \
-  X(vxINT8_CLASS, std::int8_t)     \
-  X(vxUINT8_CLASS, std::uint8_t)   \
-  X(vxINT16_CLASS, std::int16_t)   \
-  X(vxUINT16_CLASS, std::uint16_t) \
-  X(vxINT32_CLASS, std::int32_t)   \
-  X(vxUINT32_CLASS, std::uint32_t) \
-  X(vxINT64_CLASS, std::int64_t)   \
-  X(vxUINT64_CLASS, std::uint64_t)
+#include "vx/vx_classes.hpp"
 
 namespace zkhost {
 namespace detail {
@@ -45,10 +33,11 @@ T convertDouble(double d) {
 
 inline bool isNumericClass(vxClassID id) {
   switch (id) {
-#define ZK_NUMERIC_CASE(classId, type) case classId:
-    ZK_NUMERIC_CLASSES(ZK_NUMERIC_CASE)
+#define ZK_NUMERIC_CASE(classId, type, name, numeric) \
+  case classId:                                       \
+    return numeric;
+    VX_PLAIN_CLASSES(ZK_NUMERIC_CASE)
 #undef ZK_NUMERIC_CASE
-    return true;
     default:
       return false;
   }
@@ -57,10 +46,11 @@ inline bool isNumericClass(vxClassID id) {
 // Element i of a numeric array, as a double.
 inline double numericElement(const vxArray* a, vxIndex i) {
   switch (vxGetClassID(a)) {
-#define ZK_NUMERIC_CASE(classId, type) \
-  case classId:                        \
+#define ZK_NUMERIC_CASE(classId, type, name, numeric) \
+  case classId:                                       \
+    if (!numeric) return 0.0;                         \
     return static_cast<double>(static_cast<const type*>(vxGetData(a))[i]);
-    ZK_NUMERIC_CLASSES(ZK_NUMERIC_CASE)
+    VX_PLAIN_CLASSES(ZK_NUMERIC_CASE)
 #undef ZK_NUMERIC_CASE
     default:
       return 0.0;
@@ -70,11 +60,11 @@ inline double numericElement(const vxArray* a, vxIndex i) {
 // Stores d, converted to the array's class, as element i of a numeric array.
 inline void setNumericElement(vxArray* a, vxIndex i, double d) {
   switch (vxGetClassID(a)) {
-#define ZK_NUMERIC_CASE(classId, type)                            \
-  case classId:                                                   \
-    static_cast<type*>(vxGetData(a))[i] = convertDouble<type>(d); \
+#define ZK_NUMERIC_CASE(classId, type, name, numeric)                          \
+  case classId:                                                                \
+    if (numeric) static_cast<type*>(vxGetData(a))[i] = convertDouble<type>(d); \
     return;
-    ZK_NUMERIC_CLASSES(ZK_NUMERIC_CASE)
+    VX_PLAIN_CLASSES(ZK_NUMERIC_CASE)
 #undef ZK_NUMERIC_CASE
     default:
       return;

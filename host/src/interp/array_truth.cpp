@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "vx/vx_classes.hpp"
 #include "vx/vx_host.hpp"
 #include "zdyn/host_error.hpp"
 
@@ -12,21 +13,7 @@ using zdyndetail::raiseHostError;
 namespace interpdetail {
 namespace {
 
-// Element classes whose elements have a truth: class ID and element type.
-#define ZK_TRUTH_CLASSES(X)        \
-  X(vxDOUBLE_CLASS, double)        \
-  X(vxSINGLE_CLASS, float)         \
-  X(vxINT8_CLASS, std::int8_t)     \
-  X(vxUINT8_CLASS, std::uint8_t)   \
-  X(vxINT16_CLASS, std::int16_t)   \
-  X(vxUINT16_CLASS, std::uint16_t) \
-  X(vxINT32_CLASS, std::int32_t)   \
-  X(vxUINT32_CLASS, std::uint32_t) \
-  X(vxINT64_CLASS, std::int64_t)   \
-  X(vxUINT64_CLASS, std::uint64_t) \
-  X(vxLOGICAL_CLASS, bool)         \
-  X(vxCHAR_CLASS, char)
-
+// Every plain class (numeric, logical, char) has a truth: all elements non-zero.
 template <class T>
 bool allNonZero(const vxArray* a) {
   const vxSize n = vxGetNumberOfElements(a);
@@ -46,10 +33,10 @@ bool allNonZero(const vxArray* a) {
 bool arrayTruth(const vxArray* a) {
   if (!a) raiseHostError("notConvertibleToLogical", "no value to test for truth");
   switch (vxGetClassID(a)) {
-#define ZK_TRUTH_CASE(id, type) \
-  case id:                      \
+#define ZK_TRUTH_CASE(id, type, name, numeric) \
+  case id:                                     \
     return allNonZero<type>(a);
-    ZK_TRUTH_CLASSES(ZK_TRUTH_CASE)
+    VX_PLAIN_CLASSES(ZK_TRUTH_CASE)
 #undef ZK_TRUTH_CASE
     default:
       raiseHostError("notConvertibleToLogical",
