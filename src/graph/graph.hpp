@@ -14,6 +14,7 @@
 
 #include "graph/graph_base.hpp"
 #include "graph/graph_types.hpp"
+#include "graph/vertex_id_table.hpp"
 
 template <class G>
 class gphGraph : public gphGraphBase {
@@ -40,7 +41,17 @@ class gphGraph : public gphGraphBase {
   // --- The vertex-ID table --------------------------------------------------------------
   // Resolves an ID: EmptyGraph without live IDs, VertexIDOutOfRange(id, minId, maxId) outside
   // them, BadVertexID(id) for a retired ID unless allowMissing (then null is answered).
-  Vertex lookupVertex(unsigned id, bool allowMissing = false) const;
+  Vertex lookupVertex(unsigned id, bool allowMissing = false) const {
+    // A non-null entry is a live ID, inside [minId, maxId] by definition: the common case
+    // needs no range check.
+    const VertexIdTable& table = vertexTableOf(*graph_);
+    if (id < table.size()) {
+      const Vertex v = table[id];
+      if (v != Vertex()) return v;
+    }
+    if (!allowMissing) raiseMissingVertex(id);
+    return lookupAbsentVertex(id);
+  }
   // Raises unless v is the table's vertex for the ID stored in v (EmptyGraph,
   // VertexIDOutOfRange, BadVertexDescriptor). Reads v's record: v must be null or a vertex
   // record that still exists.
@@ -111,6 +122,12 @@ class gphGraph : public gphGraphBase {
 
  private:
   void initGraphProperty();
+  // The failures of lookupVertex for an ID without a vertex: EmptyGraph, VertexIDOutOfRange
+  // or BadVertexID. Kept out of line so that the lookup itself stays small.
+  [[noreturn]] void raiseMissingVertex(unsigned id) const;
+  // The same range checks for an ID without a vertex when missing vertices are allowed:
+  // raises outside [minId, maxId], answers null inside.
+  Vertex lookupAbsentVertex(unsigned id) const;
   // A new vertex with the next ID, the given value and no data.
   Vertex appendVertex(double value);
   // Inserts an edge and answers the record that values and data for (u, v) go to: the

@@ -86,9 +86,8 @@ double gphGraph<G>::edgeValue(unsigned sourceId, unsigned targetId) const {
 
 template <class G>
 double gphGraph<G>::vertexValue(unsigned id) const {
-  const Vertex v = lookupVertex(id);
-  validateVertex(v);
-  return adjacencyList()[v].value;
+  // The table has just answered v for its own ID, which is all that validating it would check.
+  return adjacencyList()[lookupVertex(id)].value;
 }
 
 // The one reader that reports a standard exception on standard output instead of passing it.

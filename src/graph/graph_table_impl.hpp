@@ -49,18 +49,19 @@ unsigned gphGraph<G>::maxId() const {
 }
 
 template <class G>
-VertexDescriptor gphGraph<G>::lookupVertex(unsigned id, bool allowMissing) const {
-  const VertexIdTable& table = vertexTableOf(*graph_);
+void gphGraph<G>::raiseMissingVertex(unsigned id) const {
+  lookupAbsentVertex(id);
+  ZELKOR::graphs::raiseBadVertexID(ZELKOR::graphs::BadVertexID(id));
+}
+
+template <class G>
+VertexDescriptor gphGraph<G>::lookupAbsentVertex(unsigned id) const {
   const unsigned lo = minId();
   const unsigned hi = maxId();
   if (id < lo || id > hi) {
     ZELKOR::graphs::raiseVertexIDOutOfRange(ZELKOR::graphs::VertexIDOutOfRange(id, lo, hi));
   }
-  const Vertex v = table[id];
-  if (v == Vertex() && !allowMissing) {
-    ZELKOR::graphs::raiseBadVertexID(ZELKOR::graphs::BadVertexID(id));
-  }
-  return v;
+  return Vertex();
 }
 
 template <class G>
