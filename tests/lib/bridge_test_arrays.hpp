@@ -12,6 +12,7 @@
 
 #include "bridge/array_classes.hpp"
 #include "bridge/array_holders.hpp"
+#include "bridge/scalar_readers.hpp"
 #include "vx/vx.hpp"
 
 namespace zktest {
@@ -49,9 +50,7 @@ void setElement(vxArray* a, vxIndex k, T v) {
 }
 template <class T>
 T elementOf(const vxArray* a, vxIndex k) {
-  T v;
-  std::memcpy(&v, static_cast<const unsigned char*>(vxGetData(a)) + k * sizeof(T), sizeof(T));
-  return v;
+  return vxElementAt<T>(a, k);
 }
 // Every element in column order.
 template <class T>

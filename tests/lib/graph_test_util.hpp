@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/array_classes.hpp"
 #include "expect_graph_error.hpp"
 #include "graph/graph.hpp"
 #include "graph/graph_edge.hpp"
@@ -114,41 +115,18 @@ inline zkhost::Array idMatrix(vxClassID classId, const std::vector<std::vector<d
     for (vxSize j = 0; j < n; ++j) {
       const double x = rows[i][j];
       const vxSize k = i + j * m;
-      auto put = [&](auto v) { std::memcpy(bytes + k * sizeof v, &v, sizeof v); };
-      switch (classId) {
-        case vxDOUBLE_CLASS:
-          put(x);
-          break;
-        case vxSINGLE_CLASS:
-          put(static_cast<float>(x));
-          break;
-        case vxINT8_CLASS:
-          put(static_cast<std::int8_t>(x));
-          break;
-        case vxUINT8_CLASS:
-          put(static_cast<std::uint8_t>(x));
-          break;
-        case vxINT16_CLASS:
-          put(static_cast<std::int16_t>(x));
-          break;
-        case vxUINT16_CLASS:
-          put(static_cast<std::uint16_t>(x));
-          break;
-        case vxINT32_CLASS:
-          put(static_cast<std::int32_t>(x));
-          break;
-        case vxUINT32_CLASS:
-          put(static_cast<std::uint32_t>(x));
-          break;
-        case vxINT64_CLASS:
-          put(static_cast<std::int64_t>(x));
-          break;
-        case vxUINT64_CLASS:
-          put(static_cast<std::uint64_t>(x));
-          break;
-        default:
-          ADD_FAILURE() << "idMatrix: not a numeric class";
-          return a;
+      const bool stored = vxDispatchNumericType<bool>(
+          classId,
+          [&](auto tag) {
+            using T = typename decltype(tag)::type;
+            const T v = static_cast<T>(x);
+            std::memcpy(bytes + k * sizeof v, &v, sizeof v);
+            return true;
+          },
+          [] { return false; });
+      if (!stored) {
+        ADD_FAILURE() << "idMatrix: not a numeric class";
+        return a;
       }
     }
   }
