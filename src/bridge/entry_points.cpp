@@ -86,11 +86,12 @@ bool libraryInitialized = false;
 }  // namespace
 
 // --- Load-time static data -------------------------------------------------------------------
-// The library's process-wide data that is built when it is loaded, independent of the
-// start-up: the depth-first search name "depth first", the list of depth-first event names
-// (table order), and the kind names of the undirected and the directed graph type. Defined
-// here, in this order, their construction order at load and the reverse destruction at unload
-// are fixed within one translation unit.
+// Besides the records above, the library's process-wide data built at load, independent of the
+// start-up: the kind names of the two graph types (graph/kind_names.cpp; constant texts, so
+// they are set before any code runs), and, with the depth-first visitor, the search name
+// "depth first" and the list of its event names. Those two are to be defined here, the name
+// first, so that their construction at load and their reverse destruction at unload keep that
+// order within one translation unit.
 
 extern "C" {
 
