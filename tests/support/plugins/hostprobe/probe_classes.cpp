@@ -309,9 +309,6 @@ void ProbeClassInfo::destroyInstance(void*, void* native) {
   delete static_cast<ProbeNative*>(native);
 }
 
-bool ProbeClassInfo::isCompatibleWith(const void*, const void*) const { return true; }
-bool ProbeClassInfo::hasNativeData() const { return true; }
-
 // --- Gadget: no public construction; made by the probe only -------------------------------------
 
 const char* GadgetClassInfo::getName() const { return "Gadget"; }
@@ -333,8 +330,5 @@ void GadgetClassInfo::destroyInstance(void*, void* native) {
   ++counters().destroyed;
   delete static_cast<GadgetNative*>(native);
 }
-
-bool GadgetClassInfo::isCompatibleWith(const void*, const void*) const { return true; }
-bool GadgetClassInfo::hasNativeData() const { return true; }
 
 }  // namespace hostprobe

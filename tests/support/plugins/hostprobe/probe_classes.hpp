@@ -5,24 +5,27 @@
 
 namespace hostprobe {
 
-class ProbeClassInfo final : public DYNClassInfo {
+// The answers both probe classes give alike.
+class ProbeClassInfoBase : public DYNClassInfo {
  public:
-  const char* getName() const override;
-  void registerMembers(DYNClass* cls, void* reserved) override;
-  void* newInstance(void* reserved) override;
-  void destroyInstance(void* reserved, void* native) override;
-  bool isCompatibleWith(const void* first, const void* second) const override;
-  bool hasNativeData() const override;
+  bool isCompatibleWith(const void*, const void*) const override { return true; }
+  bool hasNativeData() const override { return true; }
 };
 
-class GadgetClassInfo final : public DYNClassInfo {
+class ProbeClassInfo final : public ProbeClassInfoBase {
  public:
   const char* getName() const override;
   void registerMembers(DYNClass* cls, void* reserved) override;
   void* newInstance(void* reserved) override;
   void destroyInstance(void* reserved, void* native) override;
-  bool isCompatibleWith(const void* first, const void* second) const override;
-  bool hasNativeData() const override;
+};
+
+class GadgetClassInfo final : public ProbeClassInfoBase {
+ public:
+  const char* getName() const override;
+  void registerMembers(DYNClass* cls, void* reserved) override;
+  void* newInstance(void* reserved) override;
+  void destroyInstance(void* reserved, void* native) override;
 };
 
 }  // namespace hostprobe
