@@ -3,6 +3,7 @@
 #include "graph/graph_adders_impl.hpp"
 #include "graph/graph_queries_impl.hpp"
 #include "graph/graph_removers_impl.hpp"
+#include "graph/graph_search_impl.hpp"
 #include "graph/graph_table_impl.hpp"
 #include "graph/graph_traversals_impl.hpp"
 #include "graph/vertex_part_impl.hpp"

@@ -119,8 +119,14 @@ class gphGraph : public gphGraphBase {
   VertexIdList depthFirstTraverse(unsigned startId) const override;
   std::list<VertexIdList> depthFirstTraverse(VertexIdList startIds) const override;
   VertexIdList topologicalSort() const override;
+  void findIf(VertexIdList* vertexHits, VertexIdPairs* edgeHits, const vxArray* predicate,
+              const vxArray* searchData, unsigned count) const override;
+
+  bool isBeingWalked() const override;
 
  private:
+  // Raises when a search or visit walks the storage: `operation` names the refused change.
+  void refuseChangeDuringWalk(const char* operation) const;
   void initGraphProperty();
   // The failures of lookupVertex for an ID without a vertex: EmptyGraph, VertexIDOutOfRange
   // or BadVertexID. Kept out of line so that the lookup itself stays small.

@@ -63,11 +63,13 @@ VertexDescriptor gphGraph<G>::appendVertex(double value) {
 
 template <class G>
 unsigned gphGraph<G>::addVertex(double value) {
+  refuseChangeDuringWalk("addVertex");
   return (*graph_)[appendVertex(value)].id;
 }
 
 template <class G>
 unsigned gphGraph<G>::addVertex(double value, const vxArray* data) {
+  refuseChangeDuringWalk("addVertex");
   const Vertex v = appendVertex(value);
   VertexPropData& record = (*graph_)[v];
   if (data != nullptr) record.data = shareArray(zdynConvertArrayToInternal(data, true));
@@ -77,6 +79,7 @@ unsigned gphGraph<G>::addVertex(double value, const vxArray* data) {
 template <class G>
 void gphGraph<G>::addVertices(unsigned count, const vxArray* data, const vxArray* values,
                               VertexIdList* newIds) {
+  refuseChangeDuringWalk("addVertices");
   G& g = *graph_;
   ElementSource source(values, data);
   source.checkCounts(count);
@@ -129,6 +132,7 @@ void gphGraph<G>::insertCheckedPairs(const VertexPairs& pairs, const vxArray* da
 // a vertex that is not this graph's.
 template <class G>
 void gphGraph<G>::addEdges(const VertexPairs& pairs, const vxArray* data, const vxArray* values) {
+  refuseChangeDuringWalk("addEdges");
   ElementSource(values, data).checkCounts(pairs.size());
   for (const VertexPair& ends : pairs) {
     validateVertex(ends.first);
@@ -140,6 +144,7 @@ void gphGraph<G>::addEdges(const VertexPairs& pairs, const vxArray* data, const 
 template <class G>
 void gphGraph<G>::addEdgesByIds(const VertexIdPairs& pairs, const vxArray* data,
                                 const vxArray* values) {
+  refuseChangeDuringWalk("addEdgesByIds");
   const VertexPairs vertices = vertexPairsFromIdPairs(*this, pairs);
   insertCheckedPairs(vertices, data, values);
 }
@@ -148,6 +153,7 @@ template <class G>
 void gphGraph<G>::addEdgeVector(const vxArray* edgeVector, const vxArray* vertexValues,
                                 const vxArray* edgeValues, const vxArray* vertexData,
                                 const vxArray* edgeData) {
+  refuseChangeDuringWalk("addEdgeVector");
   G& g = *graph_;
   const EdgeMatrix matrix(edgeVector);
   const std::size_t givenCount = std::max(vertexValues ? vxGetNumberOfElements(vertexValues) : 0,
@@ -214,16 +220,19 @@ VertexIdPair gphGraph<G>::addEdgeStoring(unsigned sourceId, unsigned targetId, c
 template <class G>
 VertexIdPair gphGraph<G>::addEdge(unsigned sourceId, unsigned targetId, double value,
                                   const vxArray* data) {
+  refuseChangeDuringWalk("addEdge");
   return addEdgeStoring(sourceId, targetId, &value, data);
 }
 
 template <class G>
 VertexIdPair gphGraph<G>::addEdge(unsigned sourceId, unsigned targetId, double value) {
+  refuseChangeDuringWalk("addEdge");
   return addEdgeStoring(sourceId, targetId, &value, nullptr);
 }
 
 template <class G>
 VertexIdPair gphGraph<G>::addEdge(unsigned sourceId, unsigned targetId) {
+  refuseChangeDuringWalk("addEdge");
   return addEdgeStoring(sourceId, targetId, nullptr, nullptr);
 }
 
@@ -233,6 +242,7 @@ template <class G>
 void gphGraph<G>::addEdgesFromLists(const VertexIdList& sources, const VertexIdList& targets,
                                     const vxArray* data, const vxArray* values,
                                     VertexIdPairs* added) {
+  refuseChangeDuringWalk("addEdgesFromLists");
   const std::size_t nS = sources.size();
   const std::size_t nT = targets.size();
   if (nS != nT && nS != 1 && nT != 1) {
@@ -261,6 +271,7 @@ void gphGraph<G>::addEdgesFromLists(const VertexIdList& sources, const VertexIdL
 
 template <class G>
 gphEdgeBase* gphGraph<G>::addEdge(gphVertexBase* source, gphVertexBase* target) {
+  refuseChangeDuringWalk("addEdge");
   if (source == nullptr || target == nullptr) {
     ZELKOR::graphs::raiseNoVertexData(ZELKOR::graphs::NoVertexData());
   }

@@ -96,7 +96,11 @@ class gphGraphBase {
   virtual SharedArray setData(const vxArray* data) = 0;
 
   // --- Searching and traversing ---------------------------------------------------------
-  // findIf(vertex hits or null, edge hits or null, predicate, search data, count)
+  // Offers every vertex (when vertexHits is given), then every edge (when edgeHits is given)
+  // to the host predicate and appends the IDs of those it accepts, at most `count` of them
+  // (0: no limit).
+  virtual void findIf(VertexIdList* vertexHits, VertexIdPairs* edgeHits, const vxArray* predicate,
+                      const vxArray* searchData, unsigned count) const = 0;
   // applyTraversal(traversal function, start ID)
   virtual bool isReachable(unsigned fromId, unsigned toId) const = 0;
   // The start first, then every vertex it reaches in depth-first preorder.
@@ -105,6 +109,11 @@ class gphGraphBase {
   // Every vertex ID; for each edge u->v the ID of v stands before the ID of u.
   virtual VertexIdList topologicalSort() const = 0;
   // transitiveClosure(closure object to fill)
+
+  // --- Walks ----------------------------------------------------------------------------
+  // True while a search or a visit walks the graph's storage (GraphWalk, graph_walk.hpp):
+  // the adders and removers then refuse to change it.
+  virtual bool isBeingWalked() const = 0;
 
   gphGraphBase(const gphGraphBase&) = delete;
   gphGraphBase& operator=(const gphGraphBase&) = delete;

@@ -22,6 +22,7 @@ void gphGraph<G>::removeCheckedVertex(Vertex v, unsigned id) {
 
 template <class G>
 void gphGraph<G>::removeVertex(gphVertexBase*& part) {
+  refuseChangeDuringWalk("removeVertex");
   if (part == nullptr) ZELKOR::graphs::raiseNoVertexData(ZELKOR::graphs::NoVertexData());
   unsigned id = 0;
   const Vertex v = part->descriptor(id);
@@ -35,6 +36,7 @@ void gphGraph<G>::removeVertex(gphVertexBase*& part) {
 
 template <class G>
 void gphGraph<G>::removeVertex(unsigned id) {
+  refuseChangeDuringWalk("removeVertex");
   const Vertex v = lookupVertex(id);
   validateVertex(v);
   removeCheckedVertex(v, id);
@@ -49,6 +51,7 @@ void gphGraph<G>::removeCheckedEdge(Vertex u, Vertex v) {
 
 template <class G>
 void gphGraph<G>::removeEdges(VertexIdPairs pairs) {
+  refuseChangeDuringWalk("removeEdges");
   const VertexPairs vertices = vertexPairsFromIdPairs(*this, pairs);
   for (const VertexPair& ends : vertices) removeCheckedEdge(ends.first, ends.second);
 }
@@ -56,6 +59,7 @@ void gphGraph<G>::removeEdges(VertexIdPairs pairs) {
 // No caller of the library passes a null part; it is refused as an internal fault.
 template <class G>
 void gphGraph<G>::removeEdge(gphEdgeBase*& part) {
+  refuseChangeDuringWalk("removeEdge");
   if (part == nullptr) {
     ZELKOR::graphs::raiseInternalNullPtr(ZELKOR::graphs::InternalNullPtr("removeEdge", "part"));
   }
@@ -71,6 +75,7 @@ void gphGraph<G>::removeEdge(gphEdgeBase*& part) {
 
 template <class G>
 void gphGraph<G>::removeEdge(unsigned sourceId, unsigned targetId) {
+  refuseChangeDuringWalk("removeEdge");
   const Vertex target = lookupVertex(targetId);
   const Vertex source = lookupVertex(sourceId);
   removeCheckedEdge(source, target);
@@ -78,5 +83,6 @@ void gphGraph<G>::removeEdge(unsigned sourceId, unsigned targetId) {
 
 template <class G>
 void gphGraph<G>::removeEdge(const VertexIdPair& ends) {
+  refuseChangeDuringWalk("removeEdge");
   removeEdge(ends.first, ends.second);
 }

@@ -9,6 +9,7 @@
 
 #include "errors/graph_errors.hpp"
 #include "graph/graph.hpp"
+#include "graph/graph_walk.hpp"
 #include "graph/vertex_id_table.hpp"
 
 template <class G>
@@ -27,6 +28,16 @@ void gphGraph<G>::initGraphProperty() {
   GraphPropData fresh;
   fresh.vertexTable = boost::make_shared<VertexIdTable>();
   graphPropertyOf(*graph_) = fresh;
+}
+
+template <class G>
+bool gphGraph<G>::isBeingWalked() const {
+  return graphPropertyOf(*graph_).walks != 0;
+}
+
+template <class G>
+void gphGraph<G>::refuseChangeDuringWalk(const char* operation) const {
+  ::refuseChangeDuringWalk(graphPropertyOf(*graph_), operation);
 }
 
 template <class G>

@@ -68,6 +68,8 @@ struct EdgePropData {
 struct GraphPropData {
   SharedArray data;
   boost::shared_ptr<VertexIdTable> vertexTable;
+  // Searches and visits walking the storage at this moment (GraphWalk, graph_walk.hpp).
+  unsigned walks = 0;
 };
 
 using GraphZelkorProperty = boost::property<boost::graph_zelkor_data_t, GraphPropData>;

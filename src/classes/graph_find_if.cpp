@@ -1,0 +1,7 @@
+// Placeholder until the handler lands: refuses every call.
+#include "classes/graph_handlers.hpp"
+#include "errors/graph_errors.hpp"
+
+void Graph_findIf(gphGraphHandle*, int, DYNValue*, int, const DYNValue*) {
+  ZELKOR::graphs::raiseInternalNullPtr(ZELKOR::graphs::InternalNullPtr("Graph.findIf", "handler"));
+}
