@@ -1,0 +1,317 @@
+// The host class TransitiveClosure as the host drives it: constructed from edge files, its
+// properties read (fresh values each read, released by the host), its methods called, and
+// every refusal with its arguments.
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "closure_files.hpp"
+#include "graph_session.hpp"
+
+namespace {
+
+using zkhost::Array;
+using zkhost::ArrayRef;
+using zktest::closureFileBytes;
+using zktest::ErrorArg;
+
+using Dims = std::vector<vxSize>;
+
+std::vector<double> values(ArrayRef a) { return zkhost::toDoubles(a); }
+
+class TransitiveClosureClass : public zktest::GraphSessionTest {
+ protected:
+  Array closureOf(const zktest::ClosureRecords& records, unsigned width = 4) {
+    const std::string path = dir.file("closure.bin", closureFileBytes(records, width));
+    return session().construct("TransitiveClosure",
+                               {zkhost::string(path), zkhost::doubleScalar(width)});
+  }
+  // Ten edges over seven vertices, in walk order already.
+  Array tenEdges() {
+    return closureOf(
+        {{1, 6}, {1, 1}, {1, 3}, {3, 0}, {3, 1}, {3, 5}, {3, 3}, {5, 2}, {6, 6}, {6, 1}});
+  }
+  Array call(ArrayRef object, const char* method, const zkhost::Args& args) {
+    std::vector<Array> out = session().call(object, method, 1, args);
+    return std::move(out.front());
+  }
+  double count(ArrayRef object, const char* property) {
+    return zkhost::toDouble(session().get(object, property));
+  }
+
+  zktest::ScratchDir dir;
+};
+
+TEST_F(TransitiveClosureClass, AnswersTheEdgesOfItsFile) {
+  const Array tc = closureOf({{5, 2}});
+  EXPECT_EQ(count(tc, "VertexCount"), 6);
+  EXPECT_EQ(count(tc, "EdgeCount"), 1);
+
+  const Array ids = session().get(tc, "VertexIDs");
+  EXPECT_EQ(zkhost::className(ids), "uint32");
+  EXPECT_EQ(zkhost::dimensions(ids), (Dims{6, 1}));
+  EXPECT_EQ(values(ids), (std::vector<double>{0, 1, 2, 3, 4, 5}));
+
+  const Array edges = session().get(tc, "EdgeVectors");
+  EXPECT_EQ(zkhost::className(edges), "uint32");
+  EXPECT_EQ(zkhost::dimensions(edges), (Dims{1, 2}));
+  EXPECT_EQ(values(edges), (std::vector<double>{5, 2}));
+
+  const Array degrees = call(tc, "OutEdgeCount", {zkhost::uint32Row({5, 2})});
+  EXPECT_EQ(zkhost::className(degrees), "uint32");
+  EXPECT_EQ(zkhost::dimensions(degrees), (Dims{2, 1}));
+  EXPECT_EQ(values(degrees), (std::vector<double>{1, 0}));
+}
+
+TEST_F(TransitiveClosureClass, VertexIdTypeIsAFreshTextEachRead) {
+  const Array tc = closureOf({{0, 1}});
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(zkhost::toString(session().get(tc, "VertexIdType")), "uint32");
+  }
+}
+
+TEST_F(TransitiveClosureClass, AClosureWithoutVerticesAnswersEmptyArraysAndRefusesEveryId) {
+  const Array tc = closureOf({});
+  EXPECT_EQ(count(tc, "VertexCount"), 0);
+  EXPECT_EQ(count(tc, "EdgeCount"), 0);
+  EXPECT_EQ(zkhost::dimensions(session().get(tc, "VertexIDs")), (Dims{0, 1}));
+  EXPECT_EQ(zkhost::dimensions(session().get(tc, "EdgeVectors")), (Dims{0, 2}));
+  EXPECT_EQ(
+      zkhost::dimensions(call(tc, "EdgeRange", {zkhost::doubleScalar(0), zkhost::doubleScalar(0)})),
+      (Dims{0, 2}));
+  for (const double id : {0.0, 7.0, 4294967295.0}) {
+    SCOPED_TRACE(id);
+    EXPECT_GRAPH_ERROR(call(tc, "OutEdgeCount", {zkhost::doubleScalar(id)}), "VertexIDOutOfRange",
+                       static_cast<std::uint32_t>(id), 0, 4294967295u);
+    EXPECT_GRAPH_ERROR(call(tc, "OutEdgeVectors", {zkhost::doubleScalar(id)}), "VertexIDOutOfRange",
+                       static_cast<std::uint32_t>(id), 0, 4294967295u);
+  }
+}
+
+TEST_F(TransitiveClosureClass, OutEdgeVectorsAnswersAMatrixForOneIdAndACellOtherwise) {
+  const Array tc = tenEdges();
+  const Array one = call(tc, "OutEdgeVectors", {zkhost::uint32Scalar(3)});
+  EXPECT_EQ(zkhost::className(one), "uint32");
+  EXPECT_EQ(zkhost::dimensions(one), (Dims{4, 2}));
+  EXPECT_EQ(values(one), (std::vector<double>{3, 3, 3, 3, 0, 1, 5, 3}));  // column order
+
+  const Array two = call(tc, "OutEdgeVectors", {zkhost::doubleRow({6, 0})});
+  EXPECT_EQ(zkhost::className(two), "cell");
+  EXPECT_EQ(zkhost::dimensions(two), (Dims{2, 1}));
+  EXPECT_EQ(values(zkhost::cellAt(two, 0)), (std::vector<double>{6, 6, 6, 1}));
+  EXPECT_EQ(zkhost::dimensions(zkhost::cellAt(two, 1)), (Dims{0, 2}));
+
+  const Array none = call(tc, "OutEdgeVectors", {zkhost::emptyDouble()});
+  EXPECT_EQ(zkhost::className(none), "cell");
+  EXPECT_EQ(zkhost::dimensions(none), (Dims{0, 1}));
+
+  const Array noDegrees = call(tc, "OutEdgeCount", {zkhost::emptyDouble()});
+  EXPECT_EQ(zkhost::className(noDegrees), "uint32");
+  EXPECT_EQ(zkhost::dimensions(noDegrees), (Dims{0, 1}));
+}
+
+TEST_F(TransitiveClosureClass, EdgeRangePagesThroughTheEdges) {
+  const Array tc = tenEdges();
+  struct Step {
+    double start;
+    double count;
+    std::vector<double> rows;  // column order: sources, then targets
+  };
+  const Step steps[] = {
+      {0, 4, {1, 1, 1, 3, 6, 1, 3, 0}},
+      {4, 4, {3, 3, 3, 5, 1, 5, 3, 2}},
+      {8, 4, {6, 6, 6, 1}},
+      {4, 0, {3, 3, 3, 5, 6, 6, 1, 5, 3, 2, 6, 1}},
+      {12, 1, {}},
+      {9, -1, {6, 1}},
+      {2.9, 1, {1, 3}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "EdgeRange(" << step.start << ", " << step.count << ")");
+    const Array page =
+        call(tc, "EdgeRange", {zkhost::doubleScalar(step.start), zkhost::doubleScalar(step.count)});
+    EXPECT_EQ(zkhost::className(page), "uint32");
+    EXPECT_EQ(zkhost::dimensions(page), (Dims{step.rows.size() / 2, 2}));
+    EXPECT_EQ(values(page), step.rows);
+  }
+  // Any numeric class reads as start and count.
+  const Array page =
+      call(tc, "EdgeRange",
+           {zkhost::numericScalar(vxINT8_CLASS, 7), zkhost::numericScalar(vxUINT64_CLASS, 1)});
+  EXPECT_EQ(values(page), (std::vector<double>{5, 2}));
+}
+
+struct Refusal {
+  const char* name;
+  std::vector<Array> args;
+  const char* id;
+  std::vector<ErrorArg> expected;
+};
+
+TEST_F(TransitiveClosureClass, ConstructorRefusals) {
+  const std::string path = dir.file("one.bin", closureFileBytes({{0, 1}}, 4));
+  const std::string missing = dir.pathOf("missing.bin");
+  auto name = [&] { return zkhost::string(path); };
+  auto four = [] { return zkhost::doubleScalar(4); };
+  std::vector<Refusal> cases;
+  cases.push_back({"no inputs", {}, "WrongNumberConstructorArgs", {"TransitiveClosure", "2", 0}});
+  {
+    std::vector<Array> args;
+    args.push_back(name());
+    cases.push_back({"one input",
+                     std::move(args),
+                     "WrongNumberConstructorArgs",
+                     {"TransitiveClosure", "2", 1}});
+  }
+  {
+    std::vector<Array> args;
+    args.push_back(name());
+    args.push_back(four());
+    args.push_back(four());
+    cases.push_back({"three inputs",
+                     std::move(args),
+                     "WrongNumberConstructorArgs",
+                     {"TransitiveClosure", "2", 3}});
+  }
+  auto pair = [](Array a, Array b) {
+    std::vector<Array> args;
+    args.push_back(std::move(a));
+    args.push_back(std::move(b));
+    return args;
+  };
+  cases.push_back({"numeric file name",
+                   pair(zkhost::doubleScalar(1), four()),
+                   "StringMustBeString",
+                   {"double"}});
+  cases.push_back({"char matrix file name",
+                   pair(zkhost::zeros(vxCHAR_CLASS, {2, 2}), four()),
+                   "StringMustBeVector",
+                   {2, 2, 2}});
+  cases.push_back({"char width", pair(name(), zkhost::string("4")), "NotANumericType", {"char"}});
+  cases.push_back(
+      {"logical width", pair(name(), zkhost::logicalScalar(true)), "NotANumericType", {"logical"}});
+  cases.push_back({"empty width", pair(name(), zkhost::emptyDouble()), "NumericMustBeScalar", {0}});
+  cases.push_back({"missing file",
+                   pair(zkhost::string(missing), four()),
+                   "CannotOpenFile",
+                   {missing, std::strerror(ENOENT)}});
+  cases.push_back(
+      {"width 3", pair(name(), zkhost::doubleScalar(3)), "BadVertexIDSize", {3, "32, 64"}});
+  cases.push_back({"width 4000001",
+                   pair(name(), zkhost::doubleScalar(4000001)),
+                   "EdgeTooLarge",
+                   {8000002, 8000000}});
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    zkhost::Args args(c.args.begin(), c.args.end());
+    const auto raised =
+        zktest::caughtGraphError([&] { session().construct("TransitiveClosure", args); });
+    ASSERT_TRUE(raised.has_value());
+    EXPECT_EQ(zktest::describeMessage(*raised),
+              zktest::describeMessage(zktest::expectedGraphMessage(c.id, c.expected)));
+  }
+}
+
+// A record naming vertex 4,000,000,000 in a tiny file: refused before the vertex set grows, with
+// the largest ID that the machine's memory allows as the bound.
+TEST_F(TransitiveClosureClass, RefusesAFileWhoseClosureMemoryCannotHold) {
+  const std::string path = dir.file("far.bin", closureFileBytes({{4000000000u, 0}}, 4));
+  const auto raised = zktest::caughtGraphError([&] {
+    session().construct("TransitiveClosure", {zkhost::string(path), zkhost::doubleScalar(4)});
+  });
+  ASSERT_TRUE(raised.has_value());
+  EXPECT_EQ(raised->messageId, "VertexIDOutOfRange");
+  ASSERT_EQ(raised->arguments.size(), 3u);
+  EXPECT_EQ(boost::get<std::int64_t>(raised->arguments[0]), 4000000000);
+  EXPECT_EQ(boost::get<std::int64_t>(raised->arguments[1]), 0);
+  EXPECT_LT(boost::get<std::int64_t>(raised->arguments[2]), 4000000000);
+}
+
+TEST_F(TransitiveClosureClass, MethodRefusals) {
+  const Array tc = closureOf({{5, 2}});
+  struct Case {
+    const char* name;
+    const char* method;
+    std::vector<Array> args;
+    const char* id;
+    std::vector<ErrorArg> expected;
+  };
+  std::vector<Case> cases;
+  auto one = [](Array a) {
+    std::vector<Array> args;
+    args.push_back(std::move(a));
+    return args;
+  };
+  auto two = [](Array a, Array b) {
+    std::vector<Array> args;
+    args.push_back(std::move(a));
+    args.push_back(std::move(b));
+    return args;
+  };
+  for (const char* method : {"OutEdgeCount", "OutEdgeVectors"}) {
+    cases.push_back(
+        {"text IDs", method, one(zkhost::string("5")), "PartIdMustBeNumeric", {"char"}});
+    cases.push_back({"logical IDs",
+                     method,
+                     one(zkhost::logicalScalar(true)),
+                     "PartIdMustBeNumeric",
+                     {"logical"}});
+    cases.push_back({"cell IDs",
+                     method,
+                     one(zkhost::cellRow({zkhost::doubleScalar(1)})),
+                     "PartIdMustBeNumeric",
+                     {"cell"}});
+    cases.push_back({"negative ID",
+                     method,
+                     one(zkhost::doubleScalar(-1)),
+                     "VertexIDOutOfRange",
+                     {-1, 0, 4294967295u}});
+    cases.push_back({"ID at the vertex count",
+                     method,
+                     one(zkhost::uint32Scalar(6)),
+                     "VertexIDOutOfRange",
+                     {6, 0, 5}});
+    cases.push_back({"first bad ID of a list",
+                     method,
+                     one(zkhost::doubleRow({0, 9, 10})),
+                     "VertexIDOutOfRange",
+                     {9, 0, 5}});
+  }
+  cases.push_back({"text start",
+                   "EdgeRange",
+                   two(zkhost::string("a"), zkhost::doubleScalar(1)),
+                   "ArgMustBeNumeric",
+                   {1, "char"}});
+  cases.push_back({"logical count",
+                   "EdgeRange",
+                   two(zkhost::doubleScalar(0), zkhost::logicalScalar(true)),
+                   "ArgMustBeNumeric",
+                   {2, "logical"}});
+  cases.push_back({"start before count",
+                   "EdgeRange",
+                   two(zkhost::string("a"), zkhost::logicalScalar(true)),
+                   "ArgMustBeNumeric",
+                   {1, "char"}});
+  cases.push_back({"empty start",
+                   "EdgeRange",
+                   two(zkhost::emptyDouble(), zkhost::doubleScalar(1)),
+                   "NumericMustBeScalar",
+                   {0}});
+  cases.push_back({"empty count",
+                   "EdgeRange",
+                   two(zkhost::doubleScalar(0), zkhost::emptyDouble(0, 3)),
+                   "NumericMustBeScalar",
+                   {0}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.method << ": " << c.name);
+    zkhost::Args args(c.args.begin(), c.args.end());
+    const auto raised = zktest::caughtGraphError([&] { session().call(tc, c.method, 1, args); });
+    ASSERT_TRUE(raised.has_value());
+    EXPECT_EQ(zktest::describeMessage(*raised),
+              zktest::describeMessage(zktest::expectedGraphMessage(c.id, c.expected)));
+  }
+}
+
+}  // namespace
