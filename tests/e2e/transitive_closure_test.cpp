@@ -143,6 +143,23 @@ TEST_F(TransitiveClosureClass, EdgeRangePagesThroughTheEdges) {
   EXPECT_EQ(values(page), (std::vector<double>{5, 2}));
 }
 
+TEST_F(TransitiveClosureClass, EdgeRangeWithoutCountOrStartAnswersTheRest) {
+  const Array tc = tenEdges();
+  const Array all = call(tc, "EdgeRange", {});
+  EXPECT_EQ(zkhost::dimensions(all), (Dims{10, 2}));
+  EXPECT_EQ(values(all), values(session().get(tc, "EdgeVectors")));
+  const Array fromEight = call(tc, "EdgeRange", {zkhost::doubleScalar(8)});
+  EXPECT_EQ(values(fromEight), (std::vector<double>{6, 6, 6, 1}));
+  // The walk stopped at 10: a start there continues it and finds nothing left.
+  EXPECT_EQ(zkhost::dimensions(call(tc, "EdgeRange", {zkhost::doubleScalar(10)})), (Dims{0, 2}));
+}
+
+TEST_F(TransitiveClosureClass, OutEdgeQueriesWithoutIdsAreRefused) {
+  const Array tc = tenEdges();
+  EXPECT_GRAPH_ERROR(call(tc, "OutEdgeCount", {}), "EmptyVertexID");
+  EXPECT_GRAPH_ERROR(call(tc, "OutEdgeVectors", {}), "EmptyVertexID");
+}
+
 struct Refusal {
   const char* name;
   std::vector<Array> args;
