@@ -8,8 +8,8 @@
 //    transitive_closure on a plain vecS graph of the same edges.
 //  - Closure/Paging: every edge of closures of 2.5, 5 and 10 million edges paged through
 //    EdgeRange in pages of 100,000 through the plug-in, beside a plain walk of the same closure
-//    graph's edges into one fresh buffer per page; ns_per_edge shows that the cost per edge
-//    does not grow with the closure.
+//    graph's out-edge lists into one fresh buffer per page; ns_per_edge shows that the cost per
+//    edge does not grow with the closure.
 //
 // Every fixture is made once, before the timed iterations, and the answers of the two sides
 // are compared once; a difference fails the benchmark. Results are destroyed outside the
@@ -192,16 +192,16 @@ BENCHMARK(BM_ClosureFromFile)
 using PlainGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS>;
 
 struct GraphClosureFixture {
+  explicit GraphClosureFixture(unsigned vertexCount) : plain(vertexCount) {}
   gphDirectedGraph ours;
   PlainGraph plain;
 };
 
 std::unique_ptr<GraphClosureFixture> makeGraphClosureFixture(const EdgeMatrixSpec& spec) {
-  auto fixture = std::make_unique<GraphClosureFixture>();
+  auto fixture = std::make_unique<GraphClosureFixture>(spec.vertexCount);
   const matrix::unique_ptr matrix = makeEdgeMatrix(spec);
   fixture->ours.addEdgeVector(matrix.get(), nullptr, nullptr, nullptr, nullptr);
   const EdgeColumns edges = edgeColumns(*matrix);
-  fixture->plain = PlainGraph(spec.vertexCount);
   for (std::size_t k = 0; k < edges.count; ++k) {
     boost::add_edge(edges.sources[k], edges.targets[k], fixture->plain);
   }
@@ -210,9 +210,11 @@ std::unique_ptr<GraphClosureFixture> makeGraphClosureFixture(const EdgeMatrixSpe
 
 ClosureEdgeList sortedEdges(const ClosureGraph& g) {
   ClosureEdgeList edges;
-  for (const auto& e : boost::make_iterator_range(boost::edges(g))) {
-    edges.emplace_back(static_cast<std::uint32_t>(boost::source(e, g)),
-                       static_cast<std::uint32_t>(boost::target(e, g)));
+  for (std::size_t u = 0; u < boost::num_vertices(g); ++u) {
+    for (const auto& e : boost::make_iterator_range(boost::out_edges(u, g))) {
+      edges.emplace_back(static_cast<std::uint32_t>(u),
+                         static_cast<std::uint32_t>(boost::target(e, g)));
+    }
   }
   std::sort(edges.begin(), edges.end());
   return edges;
@@ -298,13 +300,21 @@ void BM_EdgeRangePaging(benchmark::State& state) {
     plainRows = 0;
     const ClosureGraph& g = *fixture.plain;
     clock.measure([&] {
-      auto [at, end] = boost::edges(g);
-      while (at != end) {
+      // The edge walk: each vertex's out-edges in turn, cut into pages.
+      const std::size_t n = boost::num_vertices(g);
+      std::size_t u = 0;
+      auto [at, end] = boost::out_edges(0, g);
+      while (u < n) {
         std::vector<std::uint32_t> page;
         page.reserve(2 * std::size_t{kPageSize});
-        for (std::uint32_t k = 0; k < kPageSize && at != end; ++k, ++at) {
-          page.push_back(static_cast<std::uint32_t>(boost::source(*at, g)));
+        while (page.size() < 2 * std::size_t{kPageSize} && u < n) {
+          if (at == end) {
+            if (++u < n) std::tie(at, end) = boost::out_edges(u, g);
+            continue;
+          }
+          page.push_back(static_cast<std::uint32_t>(u));
           page.push_back(static_cast<std::uint32_t>(boost::target(*at, g)));
+          ++at;
         }
         plainRows += page.size() / 2;
         benchmark::DoNotOptimize(page.data());
