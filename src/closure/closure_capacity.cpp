@@ -7,51 +7,30 @@
 #include <cstdint>
 #include <vector>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
-
 #include "closure/closure_graph.hpp"
 #include "errors/graph_errors.hpp"
+#include "ux/ux.hpp"
 
 namespace {
 
-using StoredClosureVertex = ClosureGraph::stored_vertex;
-
-// Bytes of physical memory, or 0 when the platform does not tell.
-std::uint64_t physicalMemoryBytes() {
-#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGESIZE)
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long pageSize = sysconf(_SC_PAGESIZE);
-  if (pages > 0 && pageSize > 0) {
-    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
-  }
-#endif
-  return 0;
-}
-
-std::uint64_t computeCapacity() {
-  constexpr std::uint64_t everyId = std::uint64_t{1} << 32;
-  std::uint64_t capacity =
-      std::min<std::uint64_t>(everyId, std::vector<StoredClosureVertex>().max_size());
-  if (const std::uint64_t memory = physicalMemoryBytes()) {
-    // A growing vector may hold twice the elements it was asked for.
-    capacity = std::min<std::uint64_t>(capacity, memory / (2 * sizeof(StoredClosureVertex)));
-  }
-  return std::max<std::uint64_t>(capacity, 1);
-}
+// A growing vector may hold room for twice the vertices it was asked for.
+constexpr std::uint64_t bytesPerClosureVertex = 2 * sizeof(ClosureGraph::stored_vertex);
 
 }  // namespace
 
 std::uint64_t closureVertexCapacity() {
-  static const std::uint64_t capacity = computeCapacity();
-  return capacity;
+  constexpr std::uint64_t everyId = std::uint64_t{1} << 32;
+  const std::uint64_t addressable = std::vector<ClosureGraph::stored_vertex>().max_size();
+  return std::min({everyId, addressable, uxMemoryAvailable() / bytesPerClosureVertex});
+}
+
+void requireClosureVertexRoom(std::uint64_t largestId, std::uint64_t capacity) {
+  if (largestId >= capacity) {
+    ZELKOR::graphs::raiseVertexIDOutOfRange(ZELKOR::graphs::VertexIDOutOfRange(
+        static_cast<std::int64_t>(largestId), 0, static_cast<std::int64_t>(capacity) - 1));
+  }
 }
 
 void requireClosureVertexRoom(std::uint64_t largestId) {
-  const std::uint64_t capacity = closureVertexCapacity();
-  if (largestId >= capacity) {
-    ZELKOR::graphs::raiseVertexIDOutOfRange(ZELKOR::graphs::VertexIDOutOfRange(
-        static_cast<std::int64_t>(largestId), 0, static_cast<std::int64_t>(capacity - 1)));
-  }
+  requireClosureVertexRoom(largestId, closureVertexCapacity());
 }

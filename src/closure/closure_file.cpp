@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "closure/closure_graph.hpp"
 #include "closure/transitive_closure.hpp"
 #include "errors/graph_errors.hpp"
 
@@ -65,6 +66,8 @@ void readClosureFile(gphTClosure& closure, const std::string& fileName, std::int
   if (edgeCount == 0) return;
   if (recordBytes == 0) raiseBadVertexIDSize(BadVertexIDSize(width, "32, 64"));
 
+  // The host is asked once per file: what it has left bounds every ID of the file.
+  const std::uint64_t vertexCapacity = closureVertexCapacity();
   const std::uint32_t chunkRecords = closureFileBufferBytes / recordBytes;
   std::uint32_t done = 0;
   while (done < edgeCount) {
@@ -85,7 +88,7 @@ void readClosureFile(gphTClosure& closure, const std::string& fileName, std::int
     requireSupportedWidth(width);
     const unsigned char* record = buffer.get();
     for (std::uint32_t i = 0; i < records; ++i, record += recordBytes) {
-      closure.addEdge(littleEndian32(record), littleEndian32(record + width));
+      closure.addEdge(littleEndian32(record), littleEndian32(record + width), vertexCapacity);
     }
     done += records;
   }

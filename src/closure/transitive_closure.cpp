@@ -32,8 +32,15 @@ gphTClosure::gphTClosure(ClosureGraphPtr graph)
     : graph_(std::move(graph)), edgeCount_(countEdges(*graph_)) {}
 
 void gphTClosure::addEdge(std::uint32_t source, std::uint32_t target) {
+  // The host is only asked when the edge would grow the vertex set.
+  const bool grows = std::max(source, target) >= boost::num_vertices(*graph_);
+  addEdge(source, target, grows ? closureVertexCapacity() : 0);
+}
+
+void gphTClosure::addEdge(std::uint32_t source, std::uint32_t target,
+                          std::uint64_t vertexCapacity) {
   const std::uint32_t end = std::max(source, target);
-  if (end >= boost::num_vertices(*graph_)) requireClosureVertexRoom(end);
+  if (end >= boost::num_vertices(*graph_)) requireClosureVertexRoom(end, vertexCapacity);
   boost::add_edge(source, target, *graph_);
   ++edgeCount_;
 }

@@ -49,8 +49,10 @@ class gphTClosure {
   std::size_t edgeCount() const noexcept { return edgeCount_; }
 
   // Adds the edge, growing the vertex set to the larger end + 1 first when that end is not yet
-  // a vertex (refused by requireClosureVertexRoom when memory cannot hold it).
+  // a vertex (refused by requireClosureVertexRoom when memory cannot hold it). Callers adding
+  // many edges ask for the capacity once and pass it.
   void addEdge(std::uint32_t source, std::uint32_t target);
+  void addEdge(std::uint32_t source, std::uint32_t target, std::uint64_t vertexCapacity);
 
   // Raises VertexIDOutOfRange(id, 0, vertex count - 1, in 32 bits) unless id is a vertex.
   void checkVertex(std::uint32_t id) const;

@@ -1,14 +1,17 @@
-// The host class TransitiveClosure as the host drives it: constructed from edge files, its
-// properties read (fresh values each read, released by the host), its methods called, and
-// every refusal with its arguments.
+// The host class TransitiveClosure as the host drives it: constructed from edge files or by
+// Graph.transitiveClosure, its properties read (fresh values each read, released by the host),
+// its methods called, and every refusal with its arguments.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "closure_files.hpp"
-#include "graph_session.hpp"
+#include "graph_class_fixture.hpp"
+#include "ux/ux_host.hpp"
 
 namespace {
 
@@ -19,9 +22,7 @@ using zktest::ErrorArg;
 
 using Dims = std::vector<vxSize>;
 
-std::vector<double> values(ArrayRef a) { return zkhost::toDoubles(a); }
-
-class TransitiveClosureClass : public zktest::GraphSessionTest {
+class TransitiveClosureClass : public zktest::GraphClassTest {
  protected:
   Array closureOf(const zktest::ClosureRecords& records, unsigned width = 4) {
     const std::string path = dir.file("closure.bin", closureFileBytes(records, width));
@@ -33,13 +34,10 @@ class TransitiveClosureClass : public zktest::GraphSessionTest {
     return closureOf(
         {{1, 6}, {1, 1}, {1, 3}, {3, 0}, {3, 1}, {3, 5}, {3, 3}, {5, 2}, {6, 6}, {6, 1}});
   }
-  Array call(ArrayRef object, const char* method, const zkhost::Args& args) {
-    std::vector<Array> out = session().call(object, method, 1, args);
-    return std::move(out.front());
+  static Array call(ArrayRef object, const char* method, const zkhost::Args& args) {
+    return call1(object, method, args);
   }
-  double count(ArrayRef object, const char* property) {
-    return zkhost::toDouble(session().get(object, property));
-  }
+  static double count(ArrayRef object, const char* property) { return number(object, property); }
 
   zktest::ScratchDir dir;
 };
@@ -232,7 +230,7 @@ TEST_F(TransitiveClosureClass, ConstructorRefusals) {
 }
 
 // A record naming vertex 4,000,000,000 in a tiny file: refused before the vertex set grows, with
-// the largest ID that the machine's memory allows as the bound.
+// the largest ID that the memory the host has left allows as the bound.
 TEST_F(TransitiveClosureClass, RefusesAFileWhoseClosureMemoryCannotHold) {
   const std::string path = dir.file("far.bin", closureFileBytes({{4000000000u, 0}}, 4));
   const auto raised = zktest::caughtGraphError([&] {
@@ -244,6 +242,13 @@ TEST_F(TransitiveClosureClass, RefusesAFileWhoseClosureMemoryCannotHold) {
   EXPECT_EQ(boost::get<std::int64_t>(raised->arguments[0]), 4000000000);
   EXPECT_EQ(boost::get<std::int64_t>(raised->arguments[1]), 0);
   EXPECT_LT(boost::get<std::int64_t>(raised->arguments[2]), 4000000000);
+
+  // With nothing left to spare even the first vertex is refused.
+  uxSetMemoryAvailable(1);
+  const std::string small = dir.file("small.bin", closureFileBytes({{0, 1}}, 4));
+  EXPECT_GRAPH_ERROR(
+      session().construct("TransitiveClosure", {zkhost::string(small), zkhost::doubleScalar(4)}),
+      "VertexIDOutOfRange", 1, 0, -1);
 }
 
 TEST_F(TransitiveClosureClass, MethodRefusals) {
@@ -329,6 +334,89 @@ TEST_F(TransitiveClosureClass, MethodRefusals) {
     EXPECT_EQ(zktest::describeMessage(*raised),
               zktest::describeMessage(zktest::expectedGraphMessage(c.id, c.expected)));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// --- Graph.transitiveClosure -------------------------------------------------------------------
+
+class GraphTransitiveClosure : public zktest::GraphClassTest {
+ protected:
+  static Array closureOf(ArrayRef graph) { return call1(graph, "transitiveClosure"); }
+  // The closure's edges with each source's targets sorted (the sources come in ID order).
+  static std::vector<std::pair<double, double>> edgesOf(ArrayRef closure) {
+    const std::vector<double> columns = values(get(closure, "EdgeVectors"));
+    const std::size_t rows = columns.size() / 2;
+    std::vector<std::pair<double, double>> edges;
+    for (std::size_t i = 0; i < rows; ++i) edges.emplace_back(columns[i], columns[rows + i]);
+    std::sort(edges.begin(), edges.end());
+    return edges;
+  }
+};
+
+using Pairs = std::vector<std::pair<double, double>>;
+
+TEST_F(GraphTransitiveClosure, AnswersANewTransitiveClosureObject) {
+  const Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  const Array tc = closureOf(g);
+  EXPECT_EQ(zkhost::classOfObjectArray(tc), session().findClass("TransitiveClosure"));
+  EXPECT_EQ(zkhost::dimensions(tc), (Dims{1, 1}));
+  EXPECT_EQ(number(tc, "VertexCount"), 3);
+  EXPECT_EQ(number(tc, "EdgeCount"), 3);
+  EXPECT_EQ(edgesOf(tc), (Pairs{{0, 1}, {0, 2}, {1, 2}}));
+  EXPECT_EQ(values(call1(tc, "OutEdgeCount", {zkhost::doubleRow({0, 1, 2})})),
+            (std::vector<double>{2, 1, 0}));
+  EXPECT_EQ(zkhost::dimensions(call1(tc, "EdgeRange", {zkhost::doubleScalar(1)})), (Dims{2, 2}));
+}
+
+TEST_F(GraphTransitiveClosure, ClosuresByKindAndShape) {
+  struct Case {
+    const char* name;
+    bool directed;
+    std::uint32_t order;
+    std::vector<std::pair<double, double>> edges;
+    std::vector<double> removed;
+    double vertices;
+    Pairs closure;
+  };
+  const Case cases[] = {
+      {"cycle", true, 2, {{0, 1}, {1, 0}}, {}, 2, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+      {"self-loop", true, 1, {{0, 0}}, {}, 1, {{0, 0}}},
+      {"removed middle vertex", true, 3, {{0, 2}, {0, 1}, {1, 2}}, {1}, 3, {{0, 2}}},
+      {"isolated vertices", true, 4, {{2, 1}}, {}, 4, {{2, 1}}},
+      {"undirected", false, 3, {{0, 1}, {1, 2}}, {}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Array g = graphWithVertices(c.directed, c.order);
+    for (const auto& e : c.edges)
+      call1(g, "addEdge", {zkhost::doubleScalar(e.first), zkhost::doubleScalar(e.second)});
+    for (const double id : c.removed)
+      session().call(g, "removeVertex", 0, {zkhost::doubleScalar(id)});
+    const Array tc = closureOf(g);
+    EXPECT_EQ(number(tc, "VertexCount"), c.vertices);
+    EXPECT_EQ(edgesOf(tc), c.closure);
+  }
+  // A directed graph without vertices: one closure vertex, no edges.
+  const Array empty = closureOf(newGraph(true));
+  EXPECT_EQ(number(empty, "VertexCount"), 1);
+  EXPECT_EQ(number(empty, "EdgeCount"), 0);
+}
+
+TEST_F(GraphTransitiveClosure, TheClosureOutlivesItsGraphAndIgnoresLaterChanges) {
+  Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  const Array tc = closureOf(g);
+  call1(g, "addEdge", {zkhost::doubleScalar(2), zkhost::doubleScalar(0)});
+  g.reset();
+  EXPECT_EQ(edgesOf(tc), (Pairs{{0, 1}, {0, 2}, {1, 2}}));
+}
+
+TEST_F(GraphTransitiveClosure, RefusesAClosureTheHostHasNoMemoryFor) {
+  const Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  uxSetMemoryAvailable(1);
+  EXPECT_GRAPH_ERROR(closureOf(g), "VertexIDOutOfRange", 2, 0, -1);
 }
 
 }  // namespace

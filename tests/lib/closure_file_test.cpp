@@ -17,6 +17,7 @@
 #include "closure_files.hpp"
 #include "expect_graph_error.hpp"
 #include "host_test.hpp"
+#include "ux/ux_host.hpp"
 
 namespace {
 
@@ -38,11 +39,15 @@ std::string systemText(int error) { return std::strerror(error); }
 
 class ClosureFileTest : public zktest::HostTest {
  protected:
+  // A fixed figure for the memory the host has left, so that the bound the refusals name
+  // stays put while the test runs.
   void SetUp() override {
     HostTest::SetUp();
     descriptorsAtStart_ = openDescriptors();
+    uxSetMemoryAvailable(std::uint64_t{1} << 30);
   }
   void TearDown() override {
+    uxSetMemoryAvailable(0);
     EXPECT_EQ(openDescriptors(), descriptorsAtStart_) << "the reader left a file open";
     HostTest::TearDown();
   }

@@ -13,6 +13,7 @@
 #include "graph/graph.hpp"
 #include "graph/graph_handle.hpp"
 #include "host_test.hpp"
+#include "ux/ux_host.hpp"
 #include "zkhost/values.hpp"
 
 namespace {
@@ -36,7 +37,13 @@ gphTClosure fiveEdges() {
   return closure;
 }
 
-class ClosureHandlersTest : public zktest::HostTest {};
+class ClosureHandlersTest : public zktest::HostTest {
+ protected:
+  void TearDown() override {
+    uxSetMemoryAvailable(0);
+    HostTest::TearDown();
+  }
+};
 
 TEST_F(ClosureHandlersTest, EdgeRangeWithFewerInputsStartsAtZeroAndTakesEverything) {
   gphTClosure closure = fiveEdges();
@@ -96,6 +103,7 @@ TEST_F(ClosureHandlersTest, AGraphClosureTooLargeToHoldIsRefusedBeforeItIsMade) 
   graph->addVertex(0.0);
   // The vertex as loading with ID 4,000,000,000 would leave it.
   graph->adjacencyList()[graph->lookupVertex(0)].id = 4000000000u;
+  uxSetMemoryAvailable(std::uint64_t{1} << 30);  // a bound that stays put
   Outputs out;
   EXPECT_GRAPH_ERROR(Graph_transitiveClosure(&handle, 1, out.slots, 0, nullptr),
                      "VertexIDOutOfRange", 4000000000u, 0, closureVertexCapacity() - 1);
