@@ -68,6 +68,9 @@ TEST_F(TransitiveClosureClass, VertexIdTypeIsAFreshTextEachRead) {
   for (int read = 0; read < 3; ++read) {
     EXPECT_EQ(zkhost::toString(session().get(tc, "VertexIdType")), "uint32");
   }
+  // A copy, not the host's own name text, which a release must never free.
+  const DYNValue slot = session().getSlot(tc, "VertexIdType");
+  EXPECT_NE(slot.bits, reinterpret_cast<std::uintptr_t>(vxArrayClassIDName(vxUINT32_CLASS)));
 }
 
 TEST_F(TransitiveClosureClass, AClosureWithoutVerticesAnswersEmptyArraysAndRefusesEveryId) {
