@@ -254,13 +254,13 @@ void BM_GraphClosure(benchmark::State& state, EdgeMatrixSpec spec, const char* k
   state.counters["closure_edges"] = closureEdges;
 }
 
-BENCHMARK_CAPTURE(BM_GraphClosure, dag, EdgeMatrixSpec{EdgeShape::Ascending, 4106, 3000, 12000},
+BENCHMARK_CAPTURE(BM_GraphClosure, dag, EdgeMatrixSpec{EdgeShape::Ascending, 7001, 3000, 12000},
                   "closure-dag")
     ->Name("Closure/Graph/DAG-3000x12000")
     ->UseManualTime()
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GraphClosure, cyclic, EdgeMatrixSpec{EdgeShape::Random, 4107, 3000, 6000},
+BENCHMARK_CAPTURE(BM_GraphClosure, cyclic, EdgeMatrixSpec{EdgeShape::Random, 7002, 3000, 6000},
                   "closure-cyclic")
     ->Name("Closure/Graph/Cyclic-3000x6000")
     ->UseManualTime()

@@ -138,7 +138,7 @@ TEST_F(ClosureOfDirectedGraph, ReplacesWhatTheClosureHeldAndLeavesTheGraphAsItWa
 }
 
 TEST_F(ClosureOfDirectedGraph, RandomGraphsMatchBreadthFirstReachability) {
-  const unsigned seed = 4106;
+  const unsigned seed = 20261230;
   std::cout << "seed " << seed << '\n';
   std::mt19937 random(seed);
   for (int round = 0; round < 60; ++round) {
