@@ -37,14 +37,6 @@ void gphTClosure::addEdge(std::uint32_t source, std::uint32_t target) {
   addEdge(source, target, grows ? closureVertexCapacity() : 0);
 }
 
-void gphTClosure::addEdge(std::uint32_t source, std::uint32_t target,
-                          std::uint64_t vertexCapacity) {
-  const std::uint32_t end = std::max(source, target);
-  if (end >= boost::num_vertices(*graph_)) requireClosureVertexRoom(end, vertexCapacity);
-  boost::add_edge(source, target, *graph_);
-  ++edgeCount_;
-}
-
 void gphTClosure::checkVertex(std::uint32_t id) const {
   const std::size_t n = vertexCount();
   if (id >= n) {

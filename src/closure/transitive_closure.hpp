@@ -79,3 +79,13 @@ class gphTClosure {
   ClosureEdgeCursor cursor_;
   std::size_t edgeCount_ = 0;  // counted once: a directed vector graph only sums out-degrees
 };
+
+// Inline: the edge-file reader adds every record through it.
+inline void gphTClosure::addEdge(std::uint32_t source, std::uint32_t target,
+                                 std::uint64_t vertexCapacity) {
+  ClosureGraph& g = *graph_;
+  const std::uint32_t end = source > target ? source : target;
+  if (end >= boost::num_vertices(g)) requireClosureVertexRoom(end, vertexCapacity);
+  boost::add_edge(source, target, g);
+  ++edgeCount_;
+}
