@@ -32,6 +32,7 @@
 #include "interp/z_interpreter.hpp"
 #include "side_by_side.hpp"
 #include "traversal/callback_objects.hpp"
+#include "vx/vx_host.hpp"
 #include "zdyn/zdyn_host.hpp"
 
 extern "C" void ZLInitialize_libzkzdyn_boost_graph();
