@@ -26,7 +26,7 @@ constexpr FaultSite kSites[] = {FaultSite::ArrayCreation, FaultSite::ObjectCreat
 // How a call ended.
 enum class Outcome { Made, Null, BadAlloc, OutOfMemory, OtherError };
 
-const char* name(Outcome o) {
+const char* outcomeName(Outcome o) {
   switch (o) {
     case Outcome::Made:
       return "made";
@@ -110,7 +110,7 @@ TEST_F(HostFaults, EachArrayCreationCountsOnceAndFailsItsOwnWay) {
     EXPECT_EQ(zkfaults::calls(FaultSite::ArrayCreation), 1u) << "counted once, inner work not";
     zkfaults::failNth(FaultSite::ArrayCreation, 1);
     const Outcome failed = outcomeOf(c.call);
-    EXPECT_EQ(failed, c.failed) << name(failed);
+    EXPECT_EQ(failed, c.failed) << outcomeName(failed);
     EXPECT_EQ(zkfaults::failures(FaultSite::ArrayCreation), 1u);
     EXPECT_EQ(outcomeOf(c.call), Outcome::Made) << "only the first call after arming fails";
     zkfaults::disarm(FaultSite::ArrayCreation);
@@ -181,6 +181,43 @@ TEST_F(HostFaults, AnInterpreterCallFailsBeforeItsFunctionRunsAndNestedCallsCoun
     EXPECT_EQ(runs, 1) << "the function never ran";
   }
   EXPECT_FALSE(zkfaults::isArmed(FaultSite::InterpreterCall)) << "the scope disarmed it";
+}
+
+// The built-in functions report an answer they could not make as the host's out-of-memory
+// error, rather than answering nothing.
+TEST_F(HostFaults, TheBuiltInFunctionsReportAnAnswerTheyCouldNotMake) {
+  Array truth = logicalScalar(true);
+  auto reg = interp::registerFunction(
+      "test.faults.predicate",
+      [&](int, vxArray** plhs, int, vxArray* const*) { plhs[0] = vxDuplicateArray(truth.get()); });
+  Array functionName = string("test.faults.predicate");
+  Array predicate = functionHandle("test.faults.predicate");
+  Array id = uint64Scalar(1), value = doubleScalar(0), data = doubleScalar(2);
+  const struct {
+    const char* function;
+    std::vector<vxArray*> inputs;
+    std::size_t failing;  // the creation that makes the built-in's answer
+  } cases[] = {
+      {"str2func", {functionName.get()}, 1},
+      {"zelkor.internal.container.graph.util.isUserDataEqual",
+       {id.get(), value.get(), data.get(), data.get()},
+       1},
+      {"zelkor.reqtrace.internal.predicateSatisfied",
+       {predicate.get(), id.get(), value.get(), data.get()},
+       2},  // after the predicate's own answer
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.function);
+    zkfaults::ScopedFault fault(FaultSite::ArrayCreation, c.failing);
+    vxArray* out[1] = {nullptr};
+    const Outcome outcome = outcomeOf([&] {
+      inCallFcn(1, out, static_cast<int>(c.inputs.size()), const_cast<vxArray**>(c.inputs.data()),
+                c.function);
+      return out[0];
+    });
+    EXPECT_EQ(outcome, Outcome::OutOfMemory) << outcomeName(outcome);
+    EXPECT_EQ(out[0], nullptr);
+  }
 }
 
 TEST_F(HostFaults, ArmingCountingAndDisarming) {
