@@ -68,7 +68,7 @@ Array structRow(std::initializer_list<const char*> fieldNames,
 // ------------------------------------------------------- Values with named properties that the
 // library reads as it reads structs (zdynDefineValueClass):
 //   DYNClass* cb = valueClass("zelkor.test.values.Callback", {"event", "state", "callback"});
-//   Array visitorSpec = valueObjectRow(cb, {{string("DiscoverVertex"), nullptr, handle}});
+//   Array callbacks = valueObjectRow(cb, {{string("DiscoverVertex"), nullptr, handle}});
 // Defines the class, or answers it when it exists with the same properties.
 DYNClass* valueClass(const std::string& fullName, std::initializer_list<const char*> propertyNames);
 // A 1-by-N row of objects, one list of property values per element in the class's property
