@@ -14,8 +14,7 @@
 //   mean_ratio         the same from the means of all iterations; far from ratio when the
 //                      machine was busy during the run
 //   ours_median_ms, plain_median_ms, median_ratio
-//                      the same from each side's median iteration: the typical run, which
-//                      the occasional quiet or busy moment moves less than the best or the mean
+//                      the same from each side's median iteration
 //   target             the largest ratio the comparison allows (absent when it has none)
 // SummaryReporter collects these counters for the table it prints at the end.
 #pragma once
@@ -85,12 +84,12 @@ class SideBySide {
     std::int64_t count = 0;
     double total = 0.0;
     double best = 0.0;
-    std::vector<double> all;
+    std::vector<double> samples;
     void add(double seconds) {
       best = count == 0 || seconds < best ? seconds : best;
       total += seconds;
       ++count;
-      all.push_back(seconds);
+      samples.push_back(seconds);
     }
     double median() const;
   };
