@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "closure_files.hpp"
+#include "faults/host_faults.hpp"
 #include "graph_class_fixture.hpp"
 #include "ux/ux_host.hpp"
 
@@ -420,6 +422,67 @@ TEST_F(GraphTransitiveClosure, RefusesAClosureTheHostHasNoMemoryFor) {
   const Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
   uxSetMemoryAvailable(1);
   EXPECT_GRAPH_ERROR(closureOf(g), "VertexIDOutOfRange", 2, 0, -1);
+}
+
+// Every array and host object creation of each script made to fail in turn, as a host out of
+// memory would: each run fails with an error, and leaves no array, object or closure behind.
+TEST_F(GraphTransitiveClosure, NothingLeaksWhenTheHostRunsOutPartWay) {
+  zktest::ScratchDir dir;
+  const std::string path = dir.file("three.bin", closureFileBytes({{0, 1}, {1, 2}, {0, 2}}, 4));
+  const Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  const Array tc = closureOf(g);
+  struct Script {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Script scripts[] = {
+      {"Graph.transitiveClosure", [&] { closureOf(g); }},
+      {"constructor",
+       [&] {
+         session().construct("TransitiveClosure", {zkhost::string(path), zkhost::doubleScalar(4)});
+       }},
+      {"OutEdgeVectors",
+       [&] {
+         call1(tc, "OutEdgeVectors", {zkhost::doubleRow({0, 1})});
+       }},
+      {"OutEdgeCount",
+       [&] {
+         call1(tc, "OutEdgeCount", {zkhost::doubleRow({0, 1})});
+       }},
+      {"EdgeRange", [&] { call1(tc, "EdgeRange", {zkhost::doubleScalar(1)}); }},
+      {"EdgeVectors", [&] { get(tc, "EdgeVectors"); }},
+      {"VertexIDs", [&] { get(tc, "VertexIDs"); }},
+  };
+  std::size_t faultsRun = 0;
+  for (const Script& script : scripts) {
+    for (const zkfaults::FaultSite site :
+         {zkfaults::FaultSite::ArrayCreation, zkfaults::FaultSite::ObjectCreation}) {
+      zkfaults::resetCount(site);
+      script.run();
+      const std::size_t calls = zkfaults::calls(site);
+      for (std::size_t k = 1; k <= calls; ++k, ++faultsRun) {
+        SCOPED_TRACE(testing::Message()
+                     << script.name << ", creation " << k << " of " << calls
+                     << (site == zkfaults::FaultSite::ArrayCreation ? " arrays" : " objects"));
+        const std::size_t arrays = vxLiveArrayCount();
+        const std::size_t objects = zdynLiveObjectCount();
+        bool failed = false;
+        {
+          zkfaults::ScopedFault fault(site, k);
+          try {
+            script.run();
+          } catch (...) {
+            failed = true;
+          }
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(vxLiveArrayCount(), arrays);
+        EXPECT_EQ(zdynLiveObjectCount(), objects);
+      }
+    }
+  }
+  // The wrapping of both closures and every answer array was made to fail.
+  EXPECT_GE(faultsRun, 7u);
 }
 
 }  // namespace
