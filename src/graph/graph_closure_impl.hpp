@@ -1,12 +1,15 @@
 // gphGraph<G>: the transitive closure of a graph by vertex ID. Included only by the kind
 // instantiation files.
 //
-// The directed kind runs Boost's transitive_closure over the graph itself, with the position of
-// each vertex in the vertex list (its dense index) as the vertex index. Closure vertex k must
-// be vertex ID k, so when the IDs are exactly the dense indices (no vertex was ever removed)
-// the working closure is already the answer; otherwise its edges are copied, relabelled by ID,
-// into a closure graph of largest ID + 1 vertices, each source keeping its edges' order. IDs
-// that name no vertex become closure vertices without edges.
+// The directed kind copies the graph's structure into a plain vector graph first, vertex k being
+// the k-th vertex of the vertex list (its dense index) and each vertex keeping its out-edges in
+// order, and runs Boost's transitive_closure there: the search then walks the same vertices and
+// edges in the same order as over the graph itself, so the answer is the same, but at the speed
+// of vector storage, and the copy costs a small part of the closure's own work. Closure vertex
+// k must be vertex ID k, so when the IDs are exactly the dense indices (no vertex was ever
+// removed) the working closure is already the answer; otherwise its edges are copied, relabelled
+// by ID, into a closure graph of largest ID + 1 vertices, each source keeping its edges' order.
+// IDs that name no vertex become closure vertices without edges.
 //
 // Boost adds one loop (u, u) per self-loop of a vertex that lies on no cycle, so a vertex with
 // parallel self-loops would list the pair twice; the closure is a set of reachability pairs, so
@@ -19,49 +22,12 @@
 
 #include <boost/graph/transitive_closure.hpp>
 #include <boost/make_shared.hpp>
-#include <boost/property_map/property_map.hpp>
 
 #include "closure/closure_graph.hpp"
 #include "closure/transitive_closure.hpp"
 #include "graph/graph.hpp"
 
 namespace gph_detail {
-
-// Read-only vertex index maps for transitive_closure, which needs them to answer std::size_t.
-// IdAsIndex answers the vertex ID itself; DenseIndexById looks the dense index up by ID.
-template <class G>
-class IdAsIndex {
- public:
-  using key_type = VertexDescriptor;
-  using value_type = std::size_t;
-  using reference = std::size_t;
-  using category = boost::readable_property_map_tag;
-
-  explicit IdAsIndex(const G& g) noexcept : g_(&g) {}
-  friend std::size_t get(const IdAsIndex& m, VertexDescriptor v) { return (*m.g_)[v].id; }
-
- private:
-  const G* g_;
-};
-
-template <class G>
-class DenseIndexById {
- public:
-  using key_type = VertexDescriptor;
-  using value_type = std::size_t;
-  using reference = std::size_t;
-  using category = boost::readable_property_map_tag;
-
-  DenseIndexById(const G& g, const std::vector<std::size_t>& denseOfId) noexcept
-      : g_(&g), denseOfId_(denseOfId.data()) {}
-  friend std::size_t get(const DenseIndexById& m, VertexDescriptor v) {
-    return m.denseOfId_[(*m.g_)[v].id];
-  }
-
- private:
-  const G* g_;
-  const std::size_t* denseOfId_;
-};
 
 // What one walk over the vertex list tells about the graph.
 struct ClosureSurvey {
@@ -88,11 +54,18 @@ ClosureSurvey surveyForClosure(const G& g) {
   return survey;
 }
 
-template <class G, class IndexMap>
-void runTransitiveClosure(const G& g, ClosureGraph& tc, IndexMap index, std::size_t n) {
-  std::vector<ClosureVertex> toClosure(n);
-  boost::transitive_closure(g, tc, boost::make_iterator_property_map(toClosure.begin(), index),
-                            index);
+// Adds the graph's edges over dense indices to `copy`, which has one vertex per graph vertex:
+// vertex k of the copy is the k-th vertex of the vertex list, with that vertex's out-edges in
+// their order. `denseOf(id)` gives the dense index of a vertex ID.
+template <class G, class DenseOf>
+void copyDense(const G& g, DenseOf denseOf, ClosureGraph& copy) {
+  std::size_t k = 0;
+  for (const VertexDescriptor v : boost::make_iterator_range(boost::vertices(g))) {
+    for (const auto& e : boost::make_iterator_range(boost::out_edges(v, g))) {
+      boost::add_edge(k, denseOf(g[boost::target(e, g)].id), copy);
+    }
+    ++k;
+  }
 }
 
 // Keeps the first loop (u, u) of each listed vertex and drops any later one.
@@ -120,7 +93,12 @@ ClosureGraphPtr directedClosureGraph(const G& g) {
 
   if (survey.idsAreDense) {
     auto closure = boost::make_shared<ClosureGraph>();
-    runTransitiveClosure(g, *closure, IdAsIndex<G>(g), survey.vertexCount);
+    {
+      ClosureGraph dense(survey.vertexCount);
+      copyDense(
+          g, [](unsigned id) -> std::size_t { return id; }, dense);
+      boost::transitive_closure(dense, *closure);
+    }
     dropRepeatedLoops(*closure, survey.repeatedLoopIds);
     return closure;
   }
@@ -133,7 +111,12 @@ ClosureGraphPtr directedClosureGraph(const G& g) {
     idOfDense.push_back(g[v].id);
   }
   ClosureGraph working;
-  runTransitiveClosure(g, working, DenseIndexById<G>(g, denseOfId), survey.vertexCount);
+  {
+    ClosureGraph dense(survey.vertexCount);
+    copyDense(
+        g, [&](unsigned id) -> std::size_t { return denseOfId[id]; }, dense);
+    boost::transitive_closure(dense, working);
+  }
 
   auto closure = boost::make_shared<ClosureGraph>(closureVertices);
   for (std::size_t a = 0; a < idOfDense.size(); ++a) {
