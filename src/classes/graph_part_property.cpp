@@ -1,8 +1,57 @@
-// Placeholder until the handler lands: refuses every call.
-#include "classes/graph_handlers.hpp"
-#include "errors/graph_errors.hpp"
+// Graph.partProperty(name, parts): one property ("value" or "data") of many parts in one array.
+// The parts are a column of vertex IDs, a matrix of (source, target) ID pairs read two by two
+// along its rows, or a part type ("vertex" or "edge") for every part of that type. Output 1 is
+// the list, or no array when there are no parts.
+#include <string>
 
-void Graph_partProperty(gphGraphHandle*, int, DYNValue*, int, const DYNValue*) {
-  ZELKOR::graphs::raiseInternalNullPtr(
-      ZELKOR::graphs::InternalNullPtr("Graph.partProperty", "handler"));
+#include <boost/algorithm/string/predicate.hpp>
+
+#include "bridge/array_classes.hpp"
+#include "bridge/array_holders.hpp"
+#include "bridge/scalar_readers.hpp"
+#include "bridge/vertex_id_arrays.hpp"
+#include "classes/graph_handlers.hpp"
+#include "classes/handler_inputs.hpp"
+#include "errors/graph_errors.hpp"
+#include "graph/graph_handle.hpp"
+
+using namespace ZELKOR::graphs;
+
+namespace {
+
+OwnedArray partPropertyOfIds(gphGraphHandle* handle, const std::string& name, const vxArray* ids) {
+  const vxSize ndims = vxGetNumberOfDimensions(ids);
+  if (ndims != 2) {
+    raisePartIdMustBeMatrix(PartIdMustBeMatrix(ndims, ids->get_dimensions()[0], vxGetN(ids)));
+  }
+  if (vxGetN(ids) == 1) {
+    const VertexIdList list = idListFromArray(ids);
+    return dereferenceGraphHandle(handle)->partProperty(name, &list);
+  }
+  const VertexIdPairs pairs = idPairsFromArray(ids);
+  return dereferenceGraphHandle(handle)->partProperty(name, &pairs);
+}
+
+}  // namespace
+
+void Graph_partProperty(gphGraphHandle* handle, int /*nlhs*/, DYNValue* plhs, int nrhs,
+                        const DYNValue* prhs) {
+  static const char* const where = "Graph.partProperty";
+  const std::string name = scalarPartProperty(handlerInput(where, nrhs, prhs, 0));
+  const vxArray* parts = handlerInput(where, nrhs, prhs, 1);
+
+  OwnedArray list;
+  if (vxIsNumericFlag(parts)) {
+    list = partPropertyOfIds(handle, name, parts);
+  } else if (vxGetClassID(parts) != vxCHAR_CLASS) {
+    raisePartIdMustBeNumericOrChar(PartIdMustBeNumericOrChar(vxGetClassName(parts)));
+  } else {
+    const std::string partType = scalarPartType(parts);
+    if (!boost::algorithm::iequals(partType, "vertex") &&
+        !boost::algorithm::iequals(partType, "edge")) {
+      raiseInvalidPartType(InvalidPartType(partType));
+    }
+    list = dereferenceGraphHandle(handle)->partProperty(name, partType);
+  }
+  plhs[0] = DYNValue::fromArray(releaseToHost(list));
 }

@@ -23,6 +23,11 @@ ZKHOST_API std::vector<DYNClass*> zdynPackageClasses(const DYNPackage* package);
 // "ZELKOR:host:registrationFailed"; the class info handed over is deleted. 0 disarms.
 ZKHOST_API void zdynFailRegistrationAt(std::size_t n);
 
+// Makes the nth conversion of a (non-null) array to the internal form from now on (1 = the next
+// one) fail with the host error "ZELKOR:host:conversionFailed", as a host that cannot hold a value
+// in its internal form would; nothing is converted then. 0 disarms.
+ZKHOST_API void zdynFailConversionAt(std::size_t n);
+
 // Counts of calls into the class-object system since the process started, whoever made them
 // (plug-ins and the runtime alike).
 struct ZdynCallCounters {

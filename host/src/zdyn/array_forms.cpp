@@ -1,10 +1,15 @@
 // The internal and external form of user data. The stand-in has one representation for both; the
 // form is a flag on every array header (and on the members of cells and structs), so that tests
 // can see which conversions happened.
+#include <string>
+
+#include "host_error.hpp"
 #include "vx/vx_host.hpp"
-#include "zdyn/zdyn.hpp"
+#include "zdyn/zdyn_host.hpp"
 
 namespace {
+
+std::size_t failConversionCountdown = 0;  // 0: disarmed
 
 template <class Visit>
 void forEachMember(vxArray* a, Visit visit) {
@@ -33,6 +38,10 @@ void setForm(vxArray* a, bool internal) {
 // The conversion is always recursive; `deep` is accepted as the interface has it.
 vxArray* zdynConvertArrayToInternal(const vxArray* a, bool /*deep*/) {
   if (!a) return nullptr;
+  if (failConversionCountdown != 0 && --failConversionCountdown == 0) {
+    zdyndetail::raiseHostError("conversionFailed", std::string("cannot convert a ") +
+                                                       vxGetClassName(a) + " to the internal form");
+  }
   vxArray* copy = vxDuplicateArray(a);
   setForm(copy, true);
   return copy;
@@ -41,3 +50,5 @@ vxArray* zdynConvertArrayToInternal(const vxArray* a, bool /*deep*/) {
 void zdynConvertArrayToExternalInPlace(vxArray* a, bool /*deep*/) {
   if (a) setForm(a, false);
 }
+
+void zdynFailConversionAt(std::size_t n) { failConversionCountdown = n; }
