@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "cx/except.hpp"
-#include "graph_session.hpp"
+#include "part_objects.hpp"
 #include "zdyn/zdyn_host.hpp"
 
 namespace {
 
-constexpr const char* kEdgeClass = "zelkor.internal.container.graph.Edge";
-constexpr const char* kVertexClass = "zelkor.internal.container.graph.Vertex";
+using zktest::kEdgeClass;
+using zktest::kVertexClass;
 
 struct PropertyCase {
   const char* name;

@@ -1,0 +1,241 @@
+// Graph.partProperty through the session: the ways a script names the parts (a part type, a
+// column of IDs, a matrix or row of ID pairs), what it gets back, and the refusals of each
+// input, with their exact arguments.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "part_objects.hpp"
+
+namespace {
+
+using zkhost::Array;
+using zkhost::ArrayRef;
+
+class PartPropertyTest : public zktest::PartObjectsTest {
+ protected:
+  // Vertices 0, 1, 2 with values 1.5, 2.5 and 4; edges 0->1 (value 7) and 1->2 (value 8).
+  static Array valuedGraph(bool directed) {
+    Array g = newGraph(directed, {{0, 1}, {1, 2}});
+    const double values[] = {1.5, 2.5, 4};
+    for (unsigned id = 0; id < 3; ++id) {
+      set(vertexOf(g, id), "Value", zkhost::doubleScalar(values[id]));
+    }
+    set(edgeOf(g, 0, 1), "Value", zkhost::doubleScalar(7));
+    set(edgeOf(g, 1, 2), "Value", zkhost::doubleScalar(8));
+    return g;
+  }
+  static Array partProperty(ArrayRef graph, const zkhost::Args& args) {
+    return std::move(session().call(graph, "partProperty", 1, args)[0]);
+  }
+};
+
+TEST_F(PartPropertyTest, ValueLists) {
+  using zkhost::string;
+  struct Case {
+    const char* what;
+    std::function<Array()> name, parts;
+    std::optional<std::vector<double>> values;  // none: no array
+  };
+  auto text = [](const char* t) { return [t] { return zkhost::string(t); }; };
+  const Case cases[] = {
+      {"all vertices, any case", text("vALUE"), text("VERTEX"), std::vector<double>{1.5, 2.5, 4}},
+      {"all edges", text("value"), text("Edge"), std::vector<double>{7, 8}},
+      {"a column of IDs", text("value"),
+       [] {
+         return zkhost::uint32Matrix({{2}, {0}});
+       },
+       std::vector<double>{4, 1.5}},
+      {"one ID as a double", text("value"), [] { return zkhost::doubleScalar(1.9); },
+       std::vector<double>{2.5}},
+      {"an N-by-2 matrix of pairs", text("value"),
+       [] {
+         return zkhost::doubleMatrix({{0, 1}, {1, 2}});
+       },
+       std::vector<double>{7, 8}},
+      {"a row counts as pairs", text("value"),
+       [] {
+         return zkhost::uint32Row({1, 2, 0, 1});
+       },
+       std::vector<double>{8, 7}},
+      {"a pair without an edge", text("value"),
+       [] {
+         return zkhost::uint32Matrix({{0, 2}});
+       },
+       std::vector<double>{0}},
+      {"no IDs", text("value"),
+       [] {
+         return zkhost::zeros(vxUINT32_CLASS, {0, 1});
+       },
+       std::nullopt},
+      {"no pairs, unknown name", text("size"),
+       [] {
+         return zkhost::zeros(vxDOUBLE_CLASS, {0, 2});
+       },
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Array g = valuedGraph(true);
+    const Array list = partProperty(g, {c.name(), c.parts()});
+    if (!c.values) {
+      EXPECT_FALSE(list);
+      continue;
+    }
+    ASSERT_TRUE(list);
+    EXPECT_EQ(zkhost::className(list), "double");
+    EXPECT_EQ(zkhost::dimensions(list), (std::vector<vxSize>{1, c.values->size()}));
+    EXPECT_EQ(zkhost::toDoubles(list), *c.values);
+  }
+}
+
+// A graph without edges has an empty edge range: no array, whatever the name.
+TEST_F(PartPropertyTest, NoEdges) {
+  const Array g = newGraph(false, {{0, 0}});
+  removeVertex(g, 0);
+  session().call(g, "addVertex", 1);
+  for (const char* name : {"value", "data", "size"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(partProperty(g, {zkhost::string(name), zkhost::string("edge")}));
+  }
+}
+
+TEST_F(PartPropertyTest, DataList) {
+  const Array g = newGraph(false, {{0, 1}});
+  const Array a =
+      zkhost::structScalar({{"a", zkhost::doubleScalar(1)}, {"b", zkhost::string("x")}});
+  const Array b =
+      zkhost::structScalar({{"a", zkhost::doubleScalar(2)}, {"b", zkhost::string("y")}});
+  set(vertexOf(g, 0), "Data", a);
+  set(vertexOf(g, 1), "Data", b);
+  const Array list = partProperty(g, {zkhost::string("Data"), zkhost::string("vertex")});
+  ASSERT_TRUE(list);
+  EXPECT_EQ(zkhost::className(list), "struct");
+  EXPECT_EQ(zkhost::dimensions(list), (std::vector<vxSize>{1, 2}));
+  EXPECT_TRUE(vxArraysEqual(element(list, 0).get(), a.get()));
+  EXPECT_TRUE(vxArraysEqual(element(list, 1).get(), b.get()));
+
+  const Array reversed =
+      partProperty(g, {zkhost::string("data"), zkhost::uint32Matrix({{1}, {0}})});
+  EXPECT_TRUE(vxArraysEqual(element(reversed, 0).get(), b.get()));
+}
+
+// The inputs of a case are made anew for each run; an empty holder passes a slot without an
+// array.
+using Inputs = std::function<std::vector<Array>()>;
+
+TEST_F(PartPropertyTest, Refusals) {
+  using zkhost::string;
+  struct Case {
+    const char* what;
+    Inputs inputs;
+    const char* id;
+    std::vector<zktest::ErrorArg> expected;
+  };
+  auto two = [](std::function<Array()> name, std::function<Array()> parts) -> Inputs {
+    return [=] {
+      std::vector<Array> in;
+      in.push_back(name());
+      in.push_back(parts());
+      return in;
+    };
+  };
+  auto text = [](const char* t) { return [t] { return zkhost::string(t); }; };
+  const Case cases[] = {
+      {"unknown property", two(text("size"), text("vertex")), "InvalidPropertyName", {"size"}},
+      {"unknown part type", two(text("value"), text("vertices")), "InvalidPartType", {"vertices"}},
+      {"three-dimensional IDs",
+       two(text("value"),
+           [] {
+             return zkhost::zeros(vxDOUBLE_CLASS, {2, 2, 2});
+           }),
+       "PartIdMustBeMatrix",
+       {3, 2, 4}},
+      {"a cell of IDs",
+       two(text("value"), [] { return zkhost::cellRow({zkhost::doubleScalar(0)}); }),
+       "PartIdMustBeNumericOrChar",
+       {"cell"}},
+      {"a logical",
+       two(text("value"), [] { return zkhost::logicalScalar(true); }),
+       "PartIdMustBeNumericOrChar",
+       {"logical"}},
+      {"name not text",
+       two([] { return zkhost::doubleScalar(1); }, text("vertex")),
+       "PartPropertyMustBeChar",
+       {"double"}},
+      {"name not a vector",
+       two(
+           [] {
+             return zkhost::zeros(vxCHAR_CLASS, {2, 2});
+           },
+           text("vertex")),
+       "PartPropertyMustBeVector",
+       {2, 2, 2}},
+      {"part type not a vector",
+       two(text("value"),
+           [] {
+             return zkhost::zeros(vxCHAR_CLASS, {2, 3});
+           }),
+       "PartTypeMustBeVector",
+       {2, 2, 3}},
+      {"ID outside the graph",
+       two(text("value"), [] { return zkhost::uint32Scalar(7); }),
+       "VertexIDOutOfRange",
+       {7, 0, 2}},
+      {"negative ID",
+       two(text("value"), [] { return zkhost::doubleScalar(-1); }),
+       "VertexIDOutOfRange",
+       {-1, 0, 4294967295}},
+      {"int8 ID",
+       two(text("value"), [] { return zkhost::numericScalar(vxINT8_CLASS, -3); }),
+       "VertexIDOutOfRange",
+       {-3, 0, 4294967295}},
+      // Vertex 0 holds a struct, vertex 1 a number, vertex 2 nothing.
+      {"first datum not a struct",
+       two(text("data"),
+           [] {
+             return zkhost::uint32Matrix({{1}, {0}});
+           }),
+       "InternalNoFields",
+       {"double"}},
+      {"later datum not a struct",
+       two(text("data"), text("vertex")),
+       "InitDataMustBeStruct",
+       {"vertex 1", "double"}},
+      {"later part without data",
+       two(text("data"),
+           [] {
+             return zkhost::uint32Matrix({{0}, {2}});
+           }),
+       "InitDataEmpty",
+       {"vertex 2"}},
+      {"no second input",
+       [] {
+         std::vector<Array> in;
+         in.push_back(zkhost::string("value"));
+         return in;
+       },
+       "InternalNullPtr",
+       {"Graph.partProperty", "input 2"}},
+      {"no input",
+       [] { return std::vector<Array>(); },
+       "InternalNullPtr",
+       {"Graph.partProperty", "input 1"}},
+      {"no array in the second slot",
+       two(text("value"), [] { return Array(); }),
+       "InternalNullPtr",
+       {"Graph.partProperty", "input 2"}},
+  };
+  const Array g = valuedGraph(true);
+  set(vertexOf(g, 0), "Data", zkhost::structScalar({{"a", nullptr}}));
+  set(vertexOf(g, 1), "Data", zkhost::doubleScalar(5));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Array> inputs = c.inputs();
+    const zkhost::Args args(inputs.begin(), inputs.end());
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { partProperty(g, args); }, c.id, c.expected));
+  }
+}
+
+}  // namespace
