@@ -17,9 +17,7 @@ class gphEdgeBase {
   virtual double value() const = 0;
   virtual double setValue(double value) = 0;             // answers the previous value
   virtual SharedArray getData() const = 0;               // internal form
-  // Answers the datum it replaced, now in external form; null replaces nothing (see
-  // exchangeUserData).
-  virtual SharedArray setData(const vxArray* data) = 0;
+  virtual SharedArray setData(const vxArray* data) = 0;  // the datum replaced, in external form
   virtual bool isDirected() const = 0;
   // The part holds a graph and both end vertices (no liveness test).
   virtual bool isValid() const = 0;

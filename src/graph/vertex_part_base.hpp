@@ -26,9 +26,7 @@ class gphVertexBase {
   virtual double value() const = 0;
   virtual double setValue(double value) = 0;             // answers the previous value
   virtual SharedArray getData() const = 0;               // internal form
-  // Answers the datum it replaced, now in external form; null replaces nothing (see
-  // exchangeUserData).
-  virtual SharedArray setData(const vxArray* data) = 0;
+  virtual SharedArray setData(const vxArray* data) = 0;  // the datum replaced, in external form
   // New parts of the incident edges; they belong to the caller.
   virtual std::vector<gphEdgeBase*> edges() const = 0;
   virtual std::vector<gphEdgeBase*> outEdges() const = 0;
