@@ -3,6 +3,7 @@
 // along its rows, or a part type ("vertex" or "edge") for every part of that type. Output 1 is
 // the list, or no array when there are no parts.
 #include <string>
+#include <utility>
 
 #include <boost/algorithm/string/predicate.hpp>
 
@@ -10,14 +11,26 @@
 #include "bridge/array_holders.hpp"
 #include "bridge/scalar_readers.hpp"
 #include "bridge/vertex_id_arrays.hpp"
+#include "classes/graph_handler_support.hpp"
 #include "classes/graph_handlers.hpp"
-#include "classes/handler_inputs.hpp"
 #include "errors/graph_errors.hpp"
 #include "graph/graph_handle.hpp"
 
 using namespace ZELKOR::graphs;
 
 namespace {
+
+constexpr const char* kWhere = "Graph.partProperty";
+
+// Input k; a call without it, or a slot without an array, raises InternalNullPtr(
+// "Graph.partProperty", "input <k>").
+const vxArray* requiredInput(int nrhs, const DYNValue* prhs, int k) {
+  const vxArray* input = inputArray(nrhs, prhs, k);
+  if (input == nullptr) {
+    raiseInternalNullPtr(InternalNullPtr(kWhere, "input " + std::to_string(k)));
+  }
+  return input;
+}
 
 OwnedArray partPropertyOfIds(gphGraphHandle* handle, const std::string& name, const vxArray* ids) {
   const vxSize ndims = vxGetNumberOfDimensions(ids);
@@ -36,9 +49,8 @@ OwnedArray partPropertyOfIds(gphGraphHandle* handle, const std::string& name, co
 
 void Graph_partProperty(gphGraphHandle* handle, int /*nlhs*/, DYNValue* plhs, int nrhs,
                         const DYNValue* prhs) {
-  static const char* const where = "Graph.partProperty";
-  const std::string name = scalarPartProperty(handlerInput(where, nrhs, prhs, 0));
-  const vxArray* parts = handlerInput(where, nrhs, prhs, 1);
+  const std::string name = scalarPartProperty(requiredInput(nrhs, prhs, 1));
+  const vxArray* parts = requiredInput(nrhs, prhs, 2);
 
   OwnedArray list;
   if (vxIsNumericFlag(parts)) {
@@ -53,5 +65,5 @@ void Graph_partProperty(gphGraphHandle* handle, int /*nlhs*/, DYNValue* plhs, in
     }
     list = dereferenceGraphHandle(handle)->partProperty(name, partType);
   }
-  plhs[0] = DYNValue::fromArray(releaseToHost(list));
+  setOutput(plhs, std::move(list));
 }

@@ -5,7 +5,7 @@
 
 #include "bridge/class_info.hpp"
 #include "bridge/library_classes.hpp"
-#include "classes/part_class_names.hpp"
+#include "classes/graph_handler_support.hpp"
 #include "classes/part_handlers.hpp"
 #include "graph/vertex_part_base.hpp"
 
