@@ -3,7 +3,7 @@
 // an undirected vertex lists its incidence list in both, the vertex at that end.
 #include "bridge/array_fillers.hpp"
 #include "bridge/array_holders.hpp"
-#include "classes/part_class_names.hpp"
+#include "classes/graph_handler_support.hpp"
 #include "classes/part_handlers.hpp"
 
 namespace {
