@@ -1,56 +1,31 @@
-// Helpers of the end-to-end tests of Vertex and Edge objects: graphs built through the session,
-// the objects a script gets for a vertex or an edge, and readers of Edge object arrays.
+// Helpers of the end-to-end tests of Vertex and Edge objects: the objects a script gets for a
+// vertex or an edge, readers of Edge object arrays, and every member of each class.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "graph_session.hpp"
-#include "zkhost/zkhost.hpp"
+#include "graph_class_fixture.hpp"
 
 namespace zktest {
 
-inline constexpr const char* kVertexClass = "zelkor.internal.container.graph.Vertex";
-inline constexpr const char* kEdgeClass = "zelkor.internal.container.graph.Edge";
-
 using EndPairs = std::vector<std::pair<unsigned, unsigned>>;
 
-class PartObjectsTest : public GraphSessionTest {
+class PartObjectsTest : public GraphClassTest {
  protected:
   using Array = zkhost::Array;
   using ArrayRef = zkhost::ArrayRef;
 
-  // A graph of the kind with the vertices 0 to the largest ID and the edges, in order.
-  static Array newGraph(bool directed, zkhost::Rows edges) {
-    return session().construct(
-        "Graph",
-        {zkhost::string("directed"), zkhost::logicalScalar(directed), zkhost::uint32Matrix(edges)});
-  }
-  static Array newGraph(bool directed) {
-    return session().construct("Graph",
-                               {zkhost::string("directed"), zkhost::logicalScalar(directed)});
-  }
-
   static Array vertexOf(ArrayRef graph, unsigned id) {
-    return std::move(session().call(graph, "vertex", 1, {zkhost::uint32Scalar(id)})[0]);
+    return call1(graph, "vertex", {zkhost::uint32Scalar(id)});
   }
   static Array edgeOf(ArrayRef graph, unsigned source, unsigned target) {
-    return std::move(session().call(graph, "edge", 1,
-                                    {zkhost::uint32Matrix({{double(source), double(target)}})})[0]);
+    return call1(graph, "edge", {zkhost::uint32Row({source, target})});
   }
   static void removeVertex(ArrayRef graph, unsigned id) {
     session().call(graph, "removeVertex", 0, {zkhost::uint32Scalar(id)});
-  }
-
-  static Array get(ArrayRef object, const char* property) {
-    return session().get(object, property);
-  }
-  static double number(ArrayRef object, const char* property) {
-    return zkhost::toDouble(get(object, property));
   }
   static void set(ArrayRef object, const char* property, ArrayRef value) {
     session().set(object, property, value);
@@ -76,7 +51,7 @@ class PartObjectsTest : public GraphSessionTest {
     }
     return ends;
   }
-  static Array edgesOf(ArrayRef vertex) { return std::move(session().call(vertex, "edges", 1)[0]); }
+  static Array edgesOf(ArrayRef vertex) { return call1(vertex, "edges"); }
 
   // A 1-by-1 object array of the class whose object has no native part, as a host could make.
   static Array objectWithoutPart(const char* className) {

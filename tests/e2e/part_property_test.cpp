@@ -15,9 +15,10 @@ using zkhost::ArrayRef;
 
 class PartPropertyTest : public zktest::PartObjectsTest {
  protected:
-  // Vertices 0, 1, 2 with values 1.5, 2.5 and 4; edges 0->1 (value 7) and 1->2 (value 8).
-  static Array valuedGraph(bool directed) {
-    Array g = newGraph(directed, {{0, 1}, {1, 2}});
+  // A directed graph: vertices 0, 1, 2 with values 1.5, 2.5 and 4; edges 0->1 (value 7) and
+  // 1->2 (value 8).
+  static Array valuedGraph() {
+    Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
     const double values[] = {1.5, 2.5, 4};
     for (unsigned id = 0; id < 3; ++id) {
       set(vertexOf(g, id), "Value", zkhost::doubleScalar(values[id]));
@@ -27,12 +28,11 @@ class PartPropertyTest : public zktest::PartObjectsTest {
     return g;
   }
   static Array partProperty(ArrayRef graph, const zkhost::Args& args) {
-    return std::move(session().call(graph, "partProperty", 1, args)[0]);
+    return call1(graph, "partProperty", args);
   }
 };
 
 TEST_F(PartPropertyTest, ValueLists) {
-  using zkhost::string;
   struct Case {
     const char* what;
     std::function<Array()> name, parts;
@@ -77,7 +77,7 @@ TEST_F(PartPropertyTest, ValueLists) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Array g = valuedGraph(true);
+    const Array g = valuedGraph();
     const Array list = partProperty(g, {c.name(), c.parts()});
     if (!c.values) {
       EXPECT_FALSE(list);
@@ -92,7 +92,7 @@ TEST_F(PartPropertyTest, ValueLists) {
 
 // A graph without edges has an empty edge range: no array, whatever the name.
 TEST_F(PartPropertyTest, NoEdges) {
-  const Array g = newGraph(false, {{0, 0}});
+  const Array g = graphWithEdges(false, {{0, 0}});
   removeVertex(g, 0);
   session().call(g, "addVertex", 1);
   for (const char* name : {"value", "data", "size"}) {
@@ -102,7 +102,7 @@ TEST_F(PartPropertyTest, NoEdges) {
 }
 
 TEST_F(PartPropertyTest, DataList) {
-  const Array g = newGraph(false, {{0, 1}});
+  const Array g = graphWithEdges(false, {{0, 1}});
   const Array a =
       zkhost::structScalar({{"a", zkhost::doubleScalar(1)}, {"b", zkhost::string("x")}});
   const Array b =
@@ -121,101 +121,85 @@ TEST_F(PartPropertyTest, DataList) {
   EXPECT_TRUE(vxArraysEqual(element(reversed, 0).get(), b.get()));
 }
 
-// The inputs of a case are made anew for each run; an empty holder passes a slot without an
-// array.
-using Inputs = std::function<std::vector<Array>()>;
-
 TEST_F(PartPropertyTest, Refusals) {
   using zkhost::string;
+  using zktest::argList;
   struct Case {
     const char* what;
-    Inputs inputs;
+    std::function<std::vector<Array>()> inputs;  // made anew for each case
     const char* id;
     std::vector<zktest::ErrorArg> expected;
   };
-  auto two = [](std::function<Array()> name, std::function<Array()> parts) -> Inputs {
-    return [=] {
-      std::vector<Array> in;
-      in.push_back(name());
-      in.push_back(parts());
-      return in;
-    };
-  };
-  auto text = [](const char* t) { return [t] { return zkhost::string(t); }; };
   const Case cases[] = {
-      {"unknown property", two(text("size"), text("vertex")), "InvalidPropertyName", {"size"}},
-      {"unknown part type", two(text("value"), text("vertices")), "InvalidPartType", {"vertices"}},
+      {"unknown property",
+       [] { return argList(string("size"), string("vertex")); },
+       "InvalidPropertyName",
+       {"size"}},
+      {"unknown part type",
+       [] { return argList(string("value"), string("vertices")); },
+       "InvalidPartType",
+       {"vertices"}},
       {"three-dimensional IDs",
-       two(text("value"),
-           [] {
-             return zkhost::zeros(vxDOUBLE_CLASS, {2, 2, 2});
-           }),
+       [] {
+         return argList(string("value"), zkhost::zeros(vxDOUBLE_CLASS, {2, 2, 2}));
+       },
        "PartIdMustBeMatrix",
        {3, 2, 4}},
       {"a cell of IDs",
-       two(text("value"), [] { return zkhost::cellRow({zkhost::doubleScalar(0)}); }),
+       [] { return argList(string("value"), zkhost::cellRow({zkhost::doubleScalar(0)})); },
        "PartIdMustBeNumericOrChar",
        {"cell"}},
       {"a logical",
-       two(text("value"), [] { return zkhost::logicalScalar(true); }),
+       [] { return argList(string("value"), zkhost::logicalScalar(true)); },
        "PartIdMustBeNumericOrChar",
        {"logical"}},
       {"name not text",
-       two([] { return zkhost::doubleScalar(1); }, text("vertex")),
+       [] { return argList(zkhost::doubleScalar(1), string("vertex")); },
        "PartPropertyMustBeChar",
        {"double"}},
       {"name not a vector",
-       two(
-           [] {
-             return zkhost::zeros(vxCHAR_CLASS, {2, 2});
-           },
-           text("vertex")),
+       [] {
+         return argList(zkhost::zeros(vxCHAR_CLASS, {2, 2}), string("vertex"));
+       },
        "PartPropertyMustBeVector",
        {2, 2, 2}},
       {"part type not a vector",
-       two(text("value"),
-           [] {
-             return zkhost::zeros(vxCHAR_CLASS, {2, 3});
-           }),
+       [] {
+         return argList(string("value"), zkhost::zeros(vxCHAR_CLASS, {2, 3}));
+       },
        "PartTypeMustBeVector",
        {2, 2, 3}},
       {"ID outside the graph",
-       two(text("value"), [] { return zkhost::uint32Scalar(7); }),
+       [] { return argList(string("value"), zkhost::uint32Scalar(7)); },
        "VertexIDOutOfRange",
        {7, 0, 2}},
       {"negative ID",
-       two(text("value"), [] { return zkhost::doubleScalar(-1); }),
+       [] { return argList(string("value"), zkhost::doubleScalar(-1)); },
        "VertexIDOutOfRange",
        {-1, 0, 4294967295}},
       {"int8 ID",
-       two(text("value"), [] { return zkhost::numericScalar(vxINT8_CLASS, -3); }),
+       [] { return argList(string("value"), zkhost::numericScalar(vxINT8_CLASS, -3)); },
        "VertexIDOutOfRange",
        {-3, 0, 4294967295}},
       // Vertex 0 holds a struct, vertex 1 a number, vertex 2 nothing.
       {"first datum not a struct",
-       two(text("data"),
-           [] {
-             return zkhost::uint32Matrix({{1}, {0}});
-           }),
+       [] {
+         return argList(string("data"), zkhost::uint32Matrix({{1}, {0}}));
+       },
        "InternalNoFields",
        {"double"}},
       {"later datum not a struct",
-       two(text("data"), text("vertex")),
+       [] { return argList(string("data"), string("vertex")); },
        "InitDataMustBeStruct",
        {"vertex 1", "double"}},
       {"later part without data",
-       two(text("data"),
-           [] {
-             return zkhost::uint32Matrix({{0}, {2}});
-           }),
+       [] {
+         return argList(string("data"), zkhost::uint32Matrix({{0}, {2}}));
+       },
        "InitDataEmpty",
        {"vertex 2"}},
       {"no second input",
-       [] {
-         std::vector<Array> in;
-         in.push_back(zkhost::string("value"));
-         return in;
-       },
+       [] { return argList(string("value")); },
        "InternalNullPtr",
        {"Graph.partProperty", "input 2"}},
       {"no input",
@@ -223,18 +207,18 @@ TEST_F(PartPropertyTest, Refusals) {
        "InternalNullPtr",
        {"Graph.partProperty", "input 1"}},
       {"no array in the second slot",
-       two(text("value"), [] { return Array(); }),
+       [] { return argList(string("value"), Array()); },
        "InternalNullPtr",
        {"Graph.partProperty", "input 2"}},
   };
-  const Array g = valuedGraph(true);
+  const Array g = valuedGraph();
   set(vertexOf(g, 0), "Data", zkhost::structScalar({{"a", nullptr}}));
   set(vertexOf(g, 1), "Data", zkhost::doubleScalar(5));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<Array> inputs = c.inputs();
-    const zkhost::Args args(inputs.begin(), inputs.end());
-    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { partProperty(g, args); }, c.id, c.expected));
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { partProperty(g, zktest::argsOf(inputs)); }, c.id,
+                                             c.expected));
   }
 }
 

@@ -15,7 +15,7 @@ class VertexEdgeLifetimeTest : public zktest::PartObjectsTest {};
 
 TEST_F(VertexEdgeLifetimeTest, EveryVertexMemberRefusesARemovedVertex) {
   for (bool directed : {true, false}) {
-    const Array g = newGraph(directed, {{0, 1}, {1, 2}});
+    const Array g = graphWithEdges(directed, {{0, 1}, {1, 2}});
     const Array v = vertexOf(g, 1);
     removeVertex(g, 1);
     for (const MemberUse& m : zktest::everyVertexMember()) {
@@ -37,7 +37,7 @@ TEST_F(VertexEdgeLifetimeTest, EveryEdgeMemberRefusesAnEdgeWithoutItsEnds) {
                         {"source removed", 0, "BadEdgeSource"}};
   for (bool directed : {true, false}) {
     for (const Case& c : cases) {
-      const Array g = newGraph(directed, {{0, 1}, {2, 2}});
+      const Array g = graphWithEdges(directed, {{0, 1}, {2, 2}});
       const Array e = edgeOf(g, 0, 1);
       const Array listed = element(get(vertexOf(g, 0), "OutEdges"), 0);
       removeVertex(g, c.removed);
@@ -54,7 +54,7 @@ TEST_F(VertexEdgeLifetimeTest, EveryEdgeMemberRefusesAnEdgeWithoutItsEnds) {
 // the same vertices and edges, and the storage goes with the last of them.
 TEST_F(VertexEdgeLifetimeTest, ObjectsOutliveTheirGraphObject) {
   const Array datum = zkhost::structScalar({{"w", zkhost::doubleScalar(3)}});
-  Array g = newGraph(true, {{0, 1}, {0, 2}});
+  Array g = graphWithEdges(true, {{0, 1}, {0, 2}});
   Array v = vertexOf(g, 0);
   Array e = edgeOf(g, 0, 2);
   set(e, "Data", datum);

@@ -15,7 +15,7 @@ class VertexEdgeReadsTest : public zktest::PartObjectsTest {};
 TEST_F(VertexEdgeReadsTest, EdgeEnds) {
   for (bool directed : {true, false}) {
     SCOPED_TRACE(directed ? "directed" : "undirected");
-    const Array g = newGraph(directed, {{2, 5}});
+    const Array g = graphWithEdges(directed, {{2, 5}});
     const Array e = edgeOf(g, 2, 5);
     EXPECT_EQ(zkhost::className(e), zktest::kEdgeClass);
     const Array source = get(e, "SourceID");
@@ -77,7 +77,7 @@ TEST_F(VertexEdgeReadsTest, EdgeListsAndCounts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Array g = newGraph(c.directed, c.edges);
+    const Array g = graphWithEdges(c.directed, c.edges);
     const Array v = vertexOf(g, c.vertex);
     const Array out = get(v, "OutEdges");
     const Array in = get(v, "InEdges");
@@ -98,7 +98,7 @@ TEST_F(VertexEdgeReadsTest, EdgeListsAndCounts) {
 // Each element of an edge list stands for its own edge, parallel ones included; the graph's edge
 // lookup by ends lands on the oldest.
 TEST_F(VertexEdgeReadsTest, ParallelEdgesInAListAreDistinct) {
-  const Array g = newGraph(true, {{0, 1}, {0, 1}});
+  const Array g = graphWithEdges(true, {{0, 1}, {0, 1}});
   {
     const Array out = get(vertexOf(g, 0), "OutEdges");
     set(element(out, 0), "Value", zkhost::doubleScalar(1));
@@ -112,7 +112,7 @@ TEST_F(VertexEdgeReadsTest, ParallelEdgesInAListAreDistinct) {
 
 // The lists are made anew on every read: new objects over the same edges.
 TEST_F(VertexEdgeReadsTest, EveryReadMakesNewObjects) {
-  const Array g = newGraph(true, {{0, 1}});
+  const Array g = graphWithEdges(true, {{0, 1}});
   const Array v = vertexOf(g, 0);
   const Array first = get(v, "OutEdges");
   const Array second = get(v, "OutEdges");

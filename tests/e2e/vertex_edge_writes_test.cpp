@@ -34,7 +34,7 @@ TEST_F(VertexEdgeWritesTest, ValuesReachEveryObjectOfThePart) {
   for (bool directed : {true, false}) {
     for (const Twins& t : twins()) {
       SCOPED_TRACE(std::string(t.what) + (directed ? ", directed" : ", undirected"));
-      const Array g = newGraph(directed, {{0, 1}});
+      const Array g = graphWithEdges(directed, {{0, 1}});
       const Array first = t.first(g);
       const Array second = t.second(g);
       EXPECT_EQ(number(second, "Value"), 0);
@@ -50,7 +50,7 @@ TEST_F(VertexEdgeWritesTest, UserData) {
   const Array s2 = zkhost::structScalar({{"name", zkhost::string("two")}});
   for (const Twins& t : twins()) {
     SCOPED_TRACE(t.what);
-    const Array g = newGraph(true, {{0, 1}});
+    const Array g = graphWithEdges(true, {{0, 1}});
     const Array first = t.first(g);
     const Array second = t.second(g);
     // Without user data the getter hands the host no array.
