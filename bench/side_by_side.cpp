@@ -5,10 +5,11 @@
 namespace zkbench {
 
 double SideBySide::Times::median() const {
-  std::vector<double> sorted = all;
+  if (samples.empty()) return 0.0;
+  std::vector<double> sorted = samples;
   std::sort(sorted.begin(), sorted.end());
-  const std::size_t n = sorted.size();
-  return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  const std::size_t half = sorted.size() / 2;
+  return sorted.size() % 2 == 1 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
 }
 
 void SideBySide::report() {
@@ -17,11 +18,9 @@ void SideBySide::report() {
   state_.counters["plain_ms"] = 1e3 * plain_.best;
   state_.counters["ratio"] = ours_.best / plain_.best;
   state_.counters["mean_ratio"] = ours_.total / plain_.total;
-  const double oursMedian = ours_.median();
-  const double plainMedian = plain_.median();
-  state_.counters["ours_median_ms"] = 1e3 * oursMedian;
-  state_.counters["plain_median_ms"] = 1e3 * plainMedian;
-  state_.counters["median_ratio"] = oursMedian / plainMedian;
+  state_.counters["ours_median_ms"] = 1e3 * ours_.median();
+  state_.counters["plain_median_ms"] = 1e3 * plain_.median();
+  state_.counters["median_ratio"] = ours_.median() / plain_.median();
   if (target_ > 0.0) state_.counters["target"] = target_;
 }
 

@@ -11,7 +11,6 @@
 #include <boost/graph/adjacency_list.hpp>
 
 #include "bridge/array_holders.hpp"
-#include "cx/except.hpp"
 #include "graph/graph.hpp"
 #include "graph/vertex_id_table.hpp"
 #include "zdyn/zdyn.hpp"
@@ -37,7 +36,6 @@ template <class Record>
 SharedArray exchangeUserData(Record& holder, const vxArray* data) {
   if (data == nullptr) return holder.data;
   SharedArray internal = shareArray(zdynConvertArrayToInternal(data, true));
-  if (!internal) throw cx::except::bad_alloc();
   SharedArray old = std::exchange(holder.data, std::move(internal));
   if (old) zdynConvertArrayToExternalInPlace(old.get(), false);
   return old;

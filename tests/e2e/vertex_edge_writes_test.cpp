@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cx/except.hpp"
+#include "faults/host_faults.hpp"
 #include "part_objects.hpp"
-#include "zdyn/zdyn_host.hpp"
 
 namespace {
 
@@ -67,12 +67,14 @@ TEST_F(VertexEdgeWritesTest, UserData) {
     EXPECT_FALSE(vxIsInternalForm(read.get())) << "the host reads its own external copy";
     EXPECT_TRUE(vxIsInternalForm(stored)) << "reading leaves the stored datum as it is";
 
-    // Null, and a value the host cannot convert, replace nothing.
+    // Null, and a conversion that runs out of memory, replace nothing.
     set(first, "Data", nullptr);
     EXPECT_EQ(storedData(second), stored);
     EXPECT_TRUE(vxIsInternalForm(stored));
-    zdynFailConversionAt(1);
-    EXPECT_THROW(set(first, "Data", s2), cx::except::HostError);
+    {
+      const zkfaults::ScopedFault noMemory(zkfaults::FaultSite::ArrayCreation, 1);
+      EXPECT_THROW(set(first, "Data", s2), cx::except::bad_alloc);
+    }
     EXPECT_EQ(storedData(second), stored);
     EXPECT_TRUE(vxIsInternalForm(stored));
 

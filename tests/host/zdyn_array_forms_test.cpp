@@ -1,7 +1,4 @@
 // The internal and external form of user data, down through cells and structs.
-#include <string>
-
-#include "cx/except.hpp"
 #include "host_test.hpp"
 #include "vx/vx_host.hpp"
 #include "zdyn/zdyn_host.hpp"
@@ -53,28 +50,6 @@ TEST_F(ZdynArrayForms, ToInternalIsANewDeepCopyMarkedAllTheWayDown) {
 TEST_F(ZdynArrayForms, NullStaysNull) {
   EXPECT_EQ(zdynConvertArrayToInternal(nullptr, true), nullptr);
   zdynConvertArrayToExternalInPlace(nullptr, false);
-}
-
-// An armed failure hits exactly the nth conversion of an array, and null inputs do not count.
-TEST_F(ZdynArrayForms, TheArmedConversionFailsAndTheOthersGoThrough) {
-  const zkhost::Array value = zkhost::doubleScalar(1);
-  zdynFailConversionAt(2);
-  zkhost::Array first(zdynConvertArrayToInternal(value.get(), true));
-  EXPECT_TRUE(first);
-  EXPECT_EQ(zdynConvertArrayToInternal(nullptr, true), nullptr);
-  try {
-    zkhost::Array never(zdynConvertArrayToInternal(value.get(), true));
-    ADD_FAILURE() << "the second conversion went through";
-  } catch (const cx::except::HostError& e) {
-    EXPECT_EQ(e.identifier(), "ZELKOR:host:conversionFailed");
-  }
-  zkhost::Array third(zdynConvertArrayToInternal(value.get(), true));
-  EXPECT_TRUE(third) << "a failure disarms the hook";
-
-  zdynFailConversionAt(1);
-  zdynFailConversionAt(0);
-  zkhost::Array disarmed(zdynConvertArrayToInternal(value.get(), true));
-  EXPECT_TRUE(disarmed);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <boost/weak_ptr.hpp>
 
 #include "cx/except.hpp"
+#include "faults/host_faults.hpp"
 #include "graph/part_factories.hpp"
 #include "graph_test_util.hpp"
-#include "zdyn/zdyn_host.hpp"
 
 namespace {
 
@@ -217,8 +217,10 @@ TYPED_TEST(PartsTest, ValuesAndDataThroughParts) {
     EXPECT_TRUE(vxIsInternalForm(stored.get()));
     EXPECT_EQ(part.getData().get(), stored.get());
     // A conversion that fails leaves the stored datum as it was.
-    zdynFailConversionAt(1);
-    EXPECT_THROW(part.setData(second.get()), cx::except::HostError);
+    {
+      const zkfaults::ScopedFault noMemory(zkfaults::FaultSite::ArrayCreation, 1);
+      EXPECT_THROW(part.setData(second.get()), cx::except::bad_alloc);
+    }
     EXPECT_EQ(part.getData().get(), stored.get());
     EXPECT_TRUE(vxIsInternalForm(stored.get()));
     // Only a datum that is replaced goes to the external form.

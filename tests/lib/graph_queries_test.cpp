@@ -1,9 +1,9 @@
 // Queries: counts, IDs, values, user data and parts for IDs, on empty graphs, after removals,
 // with parallel edges, in both kinds.
 #include "cx/except.hpp"
+#include "faults/host_faults.hpp"
 #include "graph/graph_helpers.hpp"
 #include "graph_test_util.hpp"
-#include "zdyn/zdyn_host.hpp"
 
 namespace {
 
@@ -209,8 +209,10 @@ TYPED_TEST(QueriesTest, ExchangeUserData) {
   EXPECT_FALSE(exchangeUserData(record, first.get()));
   const SharedArray kept = record.data;
   EXPECT_EQ(exchangeUserData(record, nullptr).get(), kept.get());
-  zdynFailConversionAt(1);
-  EXPECT_THROW(exchangeUserData(record, second.get()), cx::except::HostError);
+  {
+    const zkfaults::ScopedFault noMemory(zkfaults::FaultSite::ArrayCreation, 1);
+    EXPECT_THROW(exchangeUserData(record, second.get()), cx::except::bad_alloc);
+  }
   EXPECT_EQ(record.data.get(), kept.get());
   EXPECT_TRUE(vxIsInternalForm(kept.get()));
   const SharedArray old = exchangeUserData(record, second.get());

@@ -1,15 +1,12 @@
 // The internal and external form of user data. The stand-in has one representation for both; the
 // form is a flag on every array header (and on the members of cells and structs), so that tests
 // can see which conversions happened.
-#include <string>
-
-#include "host_error.hpp"
+#include "cx/except.hpp"
+#include "internal/fault_points.hpp"
 #include "vx/vx_host.hpp"
-#include "zdyn/zdyn_host.hpp"
+#include "zdyn/zdyn.hpp"
 
 namespace {
-
-std::size_t failConversionCountdown = 0;  // 0: disarmed
 
 template <class Visit>
 void forEachMember(vxArray* a, Visit visit) {
@@ -36,13 +33,14 @@ void setForm(vxArray* a, bool internal) {
 }  // namespace
 
 // The conversion is always recursive; `deep` is accepted as the interface has it.
+// A failed copy throws: callers store the answer as user data, and a null one would read as no
+// data at all.
 vxArray* zdynConvertArrayToInternal(const vxArray* a, bool /*deep*/) {
   if (!a) return nullptr;
-  if (failConversionCountdown != 0 && --failConversionCountdown == 0) {
-    zdyndetail::raiseHostError("conversionFailed", std::string("cannot convert a ") +
-                                                       vxGetClassName(a) + " to the internal form");
-  }
+  if (zkfaultsdetail::faultAt(zkfaults::FaultSite::ArrayCreation)) throw cx::except::bad_alloc();
+  zkfaultsdetail::HostInnerCalls inner;
   vxArray* copy = vxDuplicateArray(a);
+  if (!copy) throw cx::except::bad_alloc();
   setForm(copy, true);
   return copy;
 }
@@ -50,5 +48,3 @@ vxArray* zdynConvertArrayToInternal(const vxArray* a, bool /*deep*/) {
 void zdynConvertArrayToExternalInPlace(vxArray* a, bool /*deep*/) {
   if (a) setForm(a, false);
 }
-
-void zdynFailConversionAt(std::size_t n) { failConversionCountdown = n; }
