@@ -101,24 +101,53 @@ TEST_F(PartPropertyTest, NoEdges) {
   }
 }
 
-TEST_F(PartPropertyTest, DataList) {
-  const Array g = graphWithEdges(false, {{0, 1}});
-  const Array a =
-      zkhost::structScalar({{"a", zkhost::doubleScalar(1)}, {"b", zkhost::string("x")}});
-  const Array b =
-      zkhost::structScalar({{"a", zkhost::doubleScalar(2)}, {"b", zkhost::string("y")}});
-  set(vertexOf(g, 0), "Data", a);
-  set(vertexOf(g, 1), "Data", b);
-  const Array list = partProperty(g, {zkhost::string("Data"), zkhost::string("vertex")});
-  ASSERT_TRUE(list);
-  EXPECT_EQ(zkhost::className(list), "struct");
-  EXPECT_EQ(zkhost::dimensions(list), (std::vector<vxSize>{1, 2}));
-  EXPECT_TRUE(vxArraysEqual(element(list, 0).get(), a.get()));
-  EXPECT_TRUE(vxArraysEqual(element(list, 1).get(), b.get()));
-
-  const Array reversed =
-      partProperty(g, {zkhost::string("data"), zkhost::uint32Matrix({{1}, {0}})});
-  EXPECT_TRUE(vxArraysEqual(element(reversed, 0).get(), b.get()));
+// A data list is a struct row with the fields of the first part's datum, a struct or an object
+// with properties; element k holds part k's datum.
+TEST_F(PartPropertyTest, DataLists) {
+  DYNClass* point = zkhost::valueClass("zelkor.test.values.PartPoint", {"a", "b"});
+  auto asStruct = [](double a) {
+    return zkhost::structScalar({{"a", zkhost::doubleScalar(a)}, {"b", zkhost::string("s")}});
+  };
+  auto asObject = [point](double a) {
+    return zkhost::valueObject(point, {zkhost::doubleScalar(a), zkhost::string("o")});
+  };
+  struct Case {
+    const char* what;
+    Array first, second;  // the data of vertices 0 and 1
+    Array parts;
+    std::vector<double> a;  // field "a" of each element
+    std::vector<std::string> b;
+  };
+  const Case cases[] = {
+      {"structs", asStruct(1), asStruct(2), zkhost::string("Vertex"), {1, 2}, {"s", "s"}},
+      {"structs by IDs",
+       asStruct(1),
+       asStruct(2),
+       zkhost::uint32Matrix({{1}, {0}}),
+       {2, 1},
+       {"s", "s"}},
+      {"objects", asObject(1), asObject(2), zkhost::string("vertex"), {1, 2}, {"o", "o"}},
+      {"a struct, then an object",
+       asStruct(1),
+       asObject(2),
+       zkhost::string("vertex"),
+       {1, 2},
+       {"s", "o"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Array g = graphWithEdges(false, {{0, 1}});
+    set(vertexOf(g, 0), "Data", c.first);
+    set(vertexOf(g, 1), "Data", c.second);
+    const Array list = partProperty(g, {zkhost::string("DATA"), c.parts});
+    ASSERT_TRUE(list);
+    EXPECT_EQ(zkhost::className(list), "struct");
+    EXPECT_EQ(zkhost::dimensions(list), (std::vector<vxSize>{1, c.a.size()}));
+    for (vxIndex k = 0; k < c.a.size(); ++k) {
+      EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(list, "a", k)), c.a[k]);
+      EXPECT_EQ(zkhost::toString(zkhost::fieldOf(list, "b", k)), c.b[k]);
+    }
+  }
 }
 
 TEST_F(PartPropertyTest, Refusals) {
