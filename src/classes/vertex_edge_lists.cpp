@@ -27,6 +27,5 @@ vxArray* Vertex_OutEdges_get(gphVertexBase* part) {
 
 void Vertex_edges(gphVertexBase* part, int /*nlhs*/, DYNValue* plhs, int /*nrhs*/,
                   const DYNValue* /*prhs*/) {
-  OwnedArray edges = edgeObjects<&gphVertexBase::edges>(part);
-  plhs[0] = DYNValue::fromArray(releaseToHost(edges));
+  setOutput(plhs, edgeObjects<&gphVertexBase::edges>(part));
 }

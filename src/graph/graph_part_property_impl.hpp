@@ -103,8 +103,8 @@ OwnedArray valueList(const gphGraph<G>& graph, It first, It last) {
 
 // Every element of a data list is assigned whole into a struct made with the first datum's
 // fields, so each later datum must be a struct or object with exactly those fields. The host's
-// assignment would refuse anything else in its own terms, and a missing datum not at all; the
-// part is named here instead.
+// assignment would refuse a datum of other fields only in its own terms, and has no meaning for
+// a missing one; both are refused here with the part named.
 template <class NamePart>
 void requireFields(const vxArray* datum, const std::vector<std::string>& fields,
                    const NamePart& namePart) {
