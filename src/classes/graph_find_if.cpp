@@ -68,8 +68,8 @@ void Graph_findIf(gphGraphHandle* handle, int /*nlhs*/, DYNValue* plhs, int nrhs
   VertexIdList vertexHits;
   VertexIdPairs edgeHits;
   dereferenceGraphHandle(handle)->findIf(options.searchVertices ? &vertexHits : nullptr,
-                options.searchEdges ? &edgeHits : nullptr, predicate, options.searchData,
-                options.count);
+                                         options.searchEdges ? &edgeHits : nullptr, predicate,
+                                         options.searchData, options.count);
 
   OwnedArray answer = findIfAnswer(*dereferenceGraphHandle(handle), vertexHits, edgeHits);
   plhs[0] = DYNValue::fromArray(releaseToHost(answer));

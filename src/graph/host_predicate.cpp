@@ -68,6 +68,6 @@ bool callVertexPredicate(unsigned id, double value, SharedArray data, const vxAr
 
 bool callEdgePredicate(unsigned sourceId, unsigned targetId, double value, SharedArray data,
                        const vxArray* predicate, const vxArray* searchData) {
-  return callHostPredicate(newIdArray({sourceId, targetId}), newValueScalar(value), data,
-                           predicate, searchData);
+  return callHostPredicate(newIdArray({sourceId, targetId}), newValueScalar(value), data, predicate,
+                           searchData);
 }
