@@ -20,6 +20,12 @@ void gphGraph<G>::findIf(VertexIdList* vertexHits, VertexIdPairs* edgeHits,
   const StoragePtr storage = graph_;
   const G& g = *storage;
   const GraphWalk walk(graphPropertyOf(*storage));
+  // One stand-in for missing user data serves every call of the search.
+  OwnedArray empty;
+  const auto emptyData = [&]() -> vxArray* {
+    if (!empty) empty = newEmptyDataArray();
+    return empty.get();
+  };
   unsigned matches = 0;
   const auto countReached = [&] { return count != 0 && matches >= count; };
 
@@ -28,7 +34,8 @@ void gphGraph<G>::findIf(VertexIdList* vertexHits, VertexIdPairs* edgeHits,
       if (countReached()) break;
       const VertexPropData& record = g[*range.first];
       const unsigned id = record.id;
-      if (callVertexPredicate(id, record.value, record.data, predicate, searchData)) {
+      if (callVertexPredicate(id, record.value, record.data, predicate, searchData,
+                              record.data ? nullptr : emptyData())) {
         vertexHits->push_back(id);
         ++matches;
       }
@@ -41,7 +48,7 @@ void gphGraph<G>::findIf(VertexIdList* vertexHits, VertexIdPairs* edgeHits,
                               ::vertexIdOf(g, boost::target(*range.first, g)));
       const EdgePropData& record = g[*range.first];
       if (callEdgePredicate(ends.first, ends.second, record.value, record.data, predicate,
-                            searchData)) {
+                            searchData, record.data ? nullptr : emptyData())) {
         edgeHits->push_back(ends);
         ++matches;
       }

@@ -31,14 +31,20 @@ SharedArray newValueScalar(double value) {
 
 }  // namespace
 
+OwnedArray newEmptyDataArray() {
+  OwnedArray empty(vxCreateDoubleMatrix(1, 0, vxREAL));
+  if (!empty) throw cx::except::bad_alloc();
+  return empty;
+}
+
 void emptyIfNull(vxArray*& slot, vxArray* empty) noexcept {
   if (slot == nullptr) slot = empty;
 }
 
 bool callHostPredicate(const SharedArray& id, const SharedArray& value, const SharedArray& data,
-                       const vxArray* predicate, const vxArray* searchData) {
-  // The host refuses null inputs; the empty stand-in is made only when a slot needs it.
-  OwnedArray empty;
+                       const vxArray* predicate, const vxArray* searchData, vxArray* empty) {
+  // The host refuses null inputs; without a given stand-in one is made when a slot needs it.
+  OwnedArray ownEmpty;
   // The host takes its inputs as mutable slots but only reads them.
   vxArray* inputs[] = {const_cast<vxArray*>(predicate), id.get(), value.get(), data.get(),
                        const_cast<vxArray*>(searchData)};
@@ -48,11 +54,11 @@ bool callHostPredicate(const SharedArray& id, const SharedArray& value, const Sh
   }
   for (int k = 1; k < inputCount; ++k) {
     if (inputs[k] != nullptr) continue;
-    if (!empty) {
-      empty.reset(vxCreateDoubleMatrix(1, 0, vxREAL));
-      if (!empty) throw cx::except::bad_alloc();
+    if (empty == nullptr) {
+      ownEmpty = newEmptyDataArray();
+      empty = ownEmpty.get();
     }
-    emptyIfNull(inputs[k], empty.get());
+    emptyIfNull(inputs[k], empty);
   }
 
   vxArray* answer = nullptr;
@@ -62,12 +68,13 @@ bool callHostPredicate(const SharedArray& id, const SharedArray& value, const Sh
 }
 
 bool callVertexPredicate(unsigned id, double value, SharedArray data, const vxArray* predicate,
-                         const vxArray* searchData) {
-  return callHostPredicate(newIdArray({id}), newValueScalar(value), data, predicate, searchData);
+                         const vxArray* searchData, vxArray* empty) {
+  return callHostPredicate(newIdArray({id}), newValueScalar(value), data, predicate, searchData,
+                           empty);
 }
 
 bool callEdgePredicate(unsigned sourceId, unsigned targetId, double value, SharedArray data,
-                       const vxArray* predicate, const vxArray* searchData) {
+                       const vxArray* predicate, const vxArray* searchData, vxArray* empty) {
   return callHostPredicate(newIdArray({sourceId, targetId}), newValueScalar(value), data, predicate,
-                           searchData);
+                           searchData, empty);
 }
