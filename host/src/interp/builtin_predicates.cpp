@@ -33,9 +33,10 @@ vxArray* logicalOfPlain(matrix::unique_ptr& answer) {
     raiseNotLogical(answer.get());
   } else {
     const vxArray* a = answer.get();
-    matrix::unique_ptr truths(vxCreateNumericArray(vxGetNumberOfDimensions(a), a->get_dimensions(),
-                                                   vxLOGICAL_CLASS, vxREAL));
-    if (!truths) raiseHostError("outOfMemory", "no memory for a logical answer");
+    matrix::unique_ptr truths(
+        madeAnswer(vxCreateNumericArray(vxGetNumberOfDimensions(a), a->get_dimensions(),
+                                        vxLOGICAL_CLASS, vxREAL),
+                   "predicateSatisfied"));
     const vxSize n = vxGetNumberOfElements(a);
     const auto* bytes = static_cast<const unsigned char*>(vxGetData(a));
     auto* out = static_cast<bool*>(vxGetData(truths.get()));
@@ -74,7 +75,7 @@ void isUserDataEqual(int /*nlhs*/, vxArray** plhs, int nrhs, vxArray* const* prh
     raiseHostError("badArgumentCount", "isUserDataEqual takes (id, value, data, searchData), got " +
                                            std::to_string(nrhs) + " inputs");
   }
-  plhs[0] = vxCreateLogicalScalar(vxArraysEqual(prhs[2], prhs[3]));
+  plhs[0] = madeAnswer(vxCreateLogicalScalar(vxArraysEqual(prhs[2], prhs[3])), "isUserDataEqual");
 }
 
 // (predicate, id, value, data[, searchData]): calls the predicate with the inputs after it and
