@@ -22,14 +22,12 @@ namespace {
                  std::string("a ") + vxGetClassName(a) + " value cannot be converted to logical");
 }
 
-// The host's conversion of an answer of a plain class to logical: a logical answer stays as it
-// is; a numeric one becomes a logical array of its own shape, each element true when non-zero
-// (NaN has no truth value); text does not convert.
+// The host's conversion of an answer of a plain class to logical, as a new array of the
+// answer's shape: each element true when non-zero (NaN has no truth value); text does not
+// convert.
 template <class T, bool Numeric>
-vxArray* logicalOfPlain(matrix::unique_ptr& answer) {
-  if constexpr (std::is_same<T, bool>::value) {
-    return answer.release();
-  } else if constexpr (!Numeric) {
+vxArray* logicalOfPlain(const matrix::unique_ptr& answer) {
+  if constexpr (!Numeric && !std::is_same<T, bool>::value) {
     raiseNotLogical(answer.get());
   } else {
     const vxArray* a = answer.get();
@@ -54,7 +52,7 @@ vxArray* logicalOfPlain(matrix::unique_ptr& answer) {
 
 // An answer converted to logical, keeping its shape, so that an answer of several elements is
 // still several; cells, structs, objects and handles do not convert.
-vxArray* logicalAnswerOf(matrix::unique_ptr& answer) {
+vxArray* logicalAnswerOf(const matrix::unique_ptr& answer) {
   switch (vxGetClassID(answer.get())) {
 #define ZK_LOGICAL_OF_PLAIN(id, type, name, numeric) \
   case id:                                           \
