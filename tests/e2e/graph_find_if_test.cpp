@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cx/except.hpp"
+#include "faults/host_faults.hpp"
 #include "graph_class_fixture.hpp"
 #include "scripted_predicate.hpp"
 
@@ -251,6 +252,47 @@ TEST_F(GraphFindIfTest, APredicateMayReadAndSearchTheGraph) {
   });
   EXPECT_EQ(zkhost::dimensions(findIf(outer)), (std::vector<vxSize>{4, 2}));
   EXPECT_EQ(counts, std::vector<double>(16, 4));
+  call1(g, "addVertex");
+  EXPECT_EQ(number(g, "VertexCount"), 5);
+}
+
+TEST_F(GraphFindIfTest, AFailureAtAnyHostCallLeavesNothingBehind) {
+  // The search with the most to make: part objects in a cell, search data, a count. Every array
+  // creation, object creation and interpreter call it makes fails in turn.
+  using zkfaults::FaultSite;
+  ScriptedPredicate p(acceptParts({{0}, {2}, {1, 2}, {3, 1}}));
+  Array search = zkhost::cellRow({string("k")});
+  Array three = doubleScalar(3);
+  auto search3 = [&] { return call1(g, "findIf", {p.handle(), three, search}); };
+  for (FaultSite site :
+       {FaultSite::ArrayCreation, FaultSite::ObjectCreation, FaultSite::InterpreterCall}) {
+    zkfaults::resetCount(site);
+    search3();
+    const std::size_t n = zkfaults::calls(site);
+    ASSERT_GT(n, 0u);
+    for (std::size_t k = 1; k <= n; ++k) {
+      SCOPED_TRACE("site " + std::to_string(static_cast<int>(site)) + ", call " +
+                   std::to_string(k) + " of " + std::to_string(n));
+      const std::size_t arrays = vxLiveArrayCount();
+      const std::size_t objects = zdynLiveObjectCount();
+      {
+        zkfaults::ScopedFault fault(site, k);
+        try {
+          search3();
+        } catch (const std::bad_alloc&) {
+        } catch (const cx::except::HostError& e) {
+          // The test's predicate answers nothing when its own answer cannot be made.
+          EXPECT_TRUE(e.identifier() == "ZELKOR:host:outOfMemory" ||
+                      e.identifier() == "ZELKOR:host:noAnswer")
+              << e.identifier();
+        }
+      }
+      EXPECT_EQ(vxLiveArrayCount(), arrays);
+      EXPECT_EQ(zdynLiveObjectCount(), objects);
+    }
+  }
+  // Still searchable and changeable.
+  EXPECT_EQ(zkhost::dimensions(search3()), (std::vector<vxSize>{3, 1}));
   call1(g, "addVertex");
   EXPECT_EQ(number(g, "VertexCount"), 5);
 }
