@@ -5,11 +5,11 @@
 namespace zkbench {
 
 double SideBySide::Times::median() const {
-  if (all.empty()) return 0.0;
-  std::vector<double> sorted = all;
+  if (samples.empty()) return 0.0;
+  std::vector<double> sorted = samples;
   std::sort(sorted.begin(), sorted.end());
-  const std::size_t mid = sorted.size() / 2;
-  return sorted.size() % 2 == 1 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+  const std::size_t half = sorted.size() / 2;
+  return sorted.size() % 2 == 1 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
 }
 
 void SideBySide::report() {

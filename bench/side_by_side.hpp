@@ -84,12 +84,12 @@ class SideBySide {
     std::int64_t count = 0;
     double total = 0.0;
     double best = 0.0;
-    std::vector<double> all;  // every iteration, for the median
+    std::vector<double> samples;
     void add(double seconds) {
       best = count == 0 || seconds < best ? seconds : best;
       total += seconds;
       ++count;
-      all.push_back(seconds);
+      samples.push_back(seconds);
     }
     double median() const;
   };
