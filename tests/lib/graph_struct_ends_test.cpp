@@ -107,4 +107,23 @@ TEST_F(GraphStructEndsLibTest, VerticesMadeForStructEndsStayWhenTheTargetsFail) 
   EXPECT_EQ(graph->edgeCount(), 0u);
 }
 
+// The optional inputs after the ends: a value and a datum in either order.
+TEST_F(GraphStructEndsLibTest, TheValueAndTheDatumMayComeInEitherOrder) {
+  zkhost::Array zero = zkhost::doubleScalar(0);
+  zkhost::Array value = zkhost::doubleScalar(2.5);
+  zkhost::Array data = datum(1);
+  for (bool valueFirst : {true, false}) {
+    SCOPED_TRACE(valueFirst ? "value first" : "datum first");
+    const unsigned target = valueFirst ? 1 : 2;
+    zkhost::Array to = zkhost::doubleScalar(target);
+    const DYNValue in[] = {DYNValue::fromArray(zero.get()), DYNValue::fromArray(to.get()),
+                           DYNValue::fromArray(valueFirst ? value.get() : data.get()),
+                           DYNValue::fromArray(valueFirst ? data.get() : value.get())};
+    Graph_addEdge(&handle, 0, out, 4, in);
+    EXPECT_EQ(out[0].array(), nullptr);  // no output asked for, none written
+    EXPECT_EQ(graph->edgeValue(0, target), 2.5);
+    EXPECT_TRUE(vxArraysEqual(graph->getData(0, target).get(), data.get()));
+  }
+}
+
 }  // namespace
