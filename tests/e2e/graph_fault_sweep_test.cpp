@@ -93,4 +93,26 @@ TEST_F(GraphFaultSweepTest, NoFailureLeavesAnythingBehind) {
   }
 }
 
+// Struct end points call the host twice per element (str2func, then the predicate for each
+// vertex the search offers); any of those calls may fail.
+TEST_F(GraphFaultSweepTest, StructEndsLeaveNothingBehindWhateverHostCallFails) {
+  const Array option = string("directed");
+  const Array yes = zkhost::logicalScalar(true);
+  const Array count = zkhost::numericScalar(vxUINT8_CLASS, 2);
+  const Array datum = zkhost::structScalar({{"x", doubleScalar(1)}});
+  const Array pair = zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}});
+  const auto script = [&] {
+    Array g = session().construct("Graph", {option, yes});
+    session().call(g, "addVertex", 1, {count, datum});
+    session().call(g, "addEdge", 1, {pair, datum});
+  };
+  for (FaultSite site :
+       {FaultSite::ArrayCreation, FaultSite::ObjectCreation, FaultSite::InterpreterCall}) {
+    SCOPED_TRACE(site == FaultSite::ArrayCreation    ? "failing arrays"
+                 : site == FaultSite::ObjectCreation ? "failing objects"
+                                                     : "failing host calls");
+    EXPECT_GT(sweep(site, script), 0u);
+  }
+}
+
 }  // namespace
