@@ -75,9 +75,13 @@ class gphGraphBase {
   virtual bool isEdge(unsigned sourceId, unsigned targetId) const = 0;
   virtual double edgeValue(unsigned sourceId, unsigned targetId) const = 0;
   virtual double vertexValue(unsigned id) const = 0;
-  // partProperty(property name, ID pairs or null)
-  // partProperty(property name, vertex IDs or null)
-  // partProperty(property name, part-type name)
+  // One property ("value" or "data", in any case) of many parts at once: a 1-by-N double row
+  // of values or a 1-by-N struct of user data, in the order of the parts; no parts give no
+  // array. Null pairs or IDs stand for every edge or every vertex; the part type is "vertex"
+  // or "edge", in any case.
+  virtual OwnedArray partProperty(std::string name, const VertexIdPairs* pairs) const = 0;
+  virtual OwnedArray partProperty(std::string name, const VertexIdList* ids) const = 0;
+  virtual OwnedArray partProperty(std::string name, std::string partType) const = 0;
   virtual SharedArray getData() const = 0;                                      // the graph's
   virtual SharedArray getData(unsigned sourceId, unsigned targetId) const = 0;  // an edge's
   virtual SharedArray getData(unsigned id) const = 0;                           // a vertex's
