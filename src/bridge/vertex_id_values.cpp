@@ -41,11 +41,12 @@ VertexIdList vertexIdsFromArray(const vxArray* a, VertexIdBounds bounds) {
   });
 }
 
-VertexIdPairs vertexIdPairsFromArray(const vxArray* a, VertexIdBounds bounds) {
+VertexIdPairs vertexIdPairsFromArray(const vxArray* a, VertexIdBounds bounds, PairWalk walk) {
   return dispatchVertexIdClass<VertexIdPairs>(a, [&](auto tag) {
     using T = typename decltype(tag)::type;
     VertexIdPairs pairs(vxGetNumberOfElements(a) / 2);
-    auto at = vxArrayIterator<T>::begin(a, a->get_dimensions()[0] < vxGetN(a));
+    const bool columnOrder = walk == PairWalk::ByShape && a->get_dimensions()[0] < vxGetN(a);
+    auto at = vxArrayIterator<T>::begin(a, columnOrder);
     for (VertexIdPair& pair : pairs) {
       pair.first = vertexIdWithin(wholeElementValue<T>(*at, a), bounds);
       ++at;

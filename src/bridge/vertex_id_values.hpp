@@ -1,4 +1,5 @@
-// Vertex IDs read by value, refusing every element that is not a whole number in range.
+// Vertex IDs read from numeric host arrays, by value: the one reader of every member that takes
+// vertex IDs or (source, target) pairs.
 //
 // A vertex ID is a whole number from 0 to 4294967295; an element is taken by its value in its
 // own class, never cut or wrapped into that range. Two refusals, each naming only what is
@@ -8,18 +9,27 @@
 //  - an element that no 64-bit signed integer states exactly (NaN, an infinity, a fraction, a
 //    magnitude of 2^63 or more) raises BadVertexIDType(class name of the array).
 // The readers take the ID classes double, int32, uint32 and uint64; any other class raises
-// PartIdMustBeNumeric(class name).
+// PartIdMustBeNumeric(class name), also for an array without elements.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <list>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "bridge/array_classes.hpp"
 #include "bridge/raise_message.hpp"
-#include "bridge/vertex_id_arrays.hpp"
 #include "vx/vx.hpp"
+
+using VertexId = std::uint32_t;
+using VertexIdList = std::list<VertexId>;
+using VertexIdPair = std::pair<VertexId, VertexId>;
+using VertexIdPairs = std::vector<VertexIdPair>;
+
+inline constexpr VertexId largestVertexId = std::numeric_limits<VertexId>::max();
 
 // The range an ID must lie in, inclusive. Signed, so that a refusal can name a negative value.
 struct VertexIdBounds {
@@ -91,7 +101,17 @@ std::int64_t vertexCountAt(const vxArray* a, vxIndex k);
 // refused stops the read; nothing is kept.
 VertexIdList vertexIdsFromArray(const vxArray* a, VertexIdBounds bounds);
 
-// floor(count / 2) (source, target) pairs, walked as checkedEdgePairsFromArray walks them
-// (down the columns of an array with fewer rows than columns, else along the rows), each end
-// whole and inside the bounds.
-VertexIdPairs vertexIdPairsFromArray(const vxArray* a, VertexIdBounds bounds);
+// How (source, target) pairs are taken from an ID array.
+enum class PairWalk {
+  // Down the columns of an array with fewer rows than columns (2-by-N: (m(0,j), m(1,j))), else
+  // along the rows (N-by-2 and 2-by-2: (m(i,0), m(i,1))).
+  ByShape,
+  // Consecutive elements in row order: the rows of an N-by-2 array; of a wider one the
+  // elements of each row two by two, continuing on the next row.
+  RowByRow,
+};
+
+// floor(count / 2) pairs of consecutive elements of the walk, each end whole and inside the
+// bounds; an odd last element is not read.
+VertexIdPairs vertexIdPairsFromArray(const vxArray* a, VertexIdBounds bounds,
+                                     PairWalk walk = PairWalk::ByShape);

@@ -10,7 +10,7 @@
 #include "bridge/array_builders.hpp"
 #include "bridge/array_copies.hpp"
 #include "bridge/array_fillers.hpp"
-#include "bridge/scalar_readers.hpp"
+#include "bridge/vertex_id_values.hpp"
 #include "classes/dfs_visitor_handlers.hpp"
 #include "cx/except.hpp"
 #include "errors/graph_errors.hpp"
@@ -32,14 +32,15 @@ gphGraphHandle* graphHandleArgument(const vxArray* a) {
   return objectArrayElementAs<gphGraphHandle>(a, 0);
 }
 
-// A numeric scalar of any class, read by value (a double 2 is vertex 2; an int8 is read as one
-// byte). The ID is checked by the search.
+// A numeric scalar holding a vertex ID, read by value as the Graph methods read IDs (a double 2
+// is vertex 2; a fraction, a negative value or a class IDs cannot have is refused). Whether the
+// graph has that vertex is for the search to say.
 unsigned startIdArgument(const vxArray* a) {
   if (!vxIsScalar(a)) {
     raiseArgMustBeScalar(ArgMustBeScalar(1, static_cast<std::int64_t>(vxGetNumberOfDimensions(a))));
   }
   if (!vxIsNumeric(a)) raiseArgMustBeNumeric(ArgMustBeNumeric(1, vxGetClassName(a)));
-  return numericElementAs<std::uint32_t>(a, 0);
+  return vertexIdWithin(wholeIdValueAt(a, 0), anyVertexIdValue);
 }
 
 // A 1-by-1 struct with one field per active event, in slot order, each holding a shared-data

@@ -3,6 +3,8 @@
 // Each element is checked and its part made before the next element is read; the objects
 // made so far sit in the answer array, which is destroyed with them when a later one fails.
 #include "bridge/array_fillers.hpp"
+#include "bridge/scalar_readers.hpp"
+#include "bridge/vertex_id_values.hpp"
 #include "classes/graph_handler_support.hpp"
 #include "classes/graph_handlers.hpp"
 #include "cx/except.hpp"

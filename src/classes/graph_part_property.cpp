@@ -1,7 +1,8 @@
 // Graph.partProperty(name, parts): one property ("value" or "data") of many parts in one array.
 // The parts are a column of vertex IDs, a matrix of (source, target) ID pairs read two by two
-// along its rows, or a part type ("vertex" or "edge") for every part of that type. Output 1 is
-// the list, or no array when there are no parts.
+// along its rows, or a part type ("vertex" or "edge") for every part of that type. IDs are read
+// by value as every Graph method reads them. Output 1 is the list, or no array when there are
+// no parts.
 #include <string>
 #include <utility>
 
@@ -10,7 +11,7 @@
 #include "bridge/array_classes.hpp"
 #include "bridge/array_holders.hpp"
 #include "bridge/scalar_readers.hpp"
-#include "bridge/vertex_id_arrays.hpp"
+#include "bridge/vertex_id_values.hpp"
 #include "classes/graph_handler_support.hpp"
 #include "classes/graph_handlers.hpp"
 #include "errors/graph_errors.hpp"
@@ -37,11 +38,12 @@ OwnedArray partPropertyOfIds(gphGraphHandle* handle, const std::string& name, co
   if (ndims != 2) {
     raisePartIdMustBeMatrix(PartIdMustBeMatrix(ndims, ids->get_dimensions()[0], vxGetN(ids)));
   }
+  // Any whole ID is read; the graph's lookups refuse those that name no vertex.
   if (vxGetN(ids) == 1) {
-    const VertexIdList list = idListFromArray(ids);
+    const VertexIdList list = vertexIdsFromArray(ids, anyVertexIdValue);
     return dereferenceGraphHandle(handle)->partProperty(name, &list);
   }
-  const VertexIdPairs pairs = idPairsFromArray(ids);
+  const VertexIdPairs pairs = vertexIdPairsFromArray(ids, anyVertexIdValue, PairWalk::RowByRow);
   return dereferenceGraphHandle(handle)->partProperty(name, &pairs);
 }
 

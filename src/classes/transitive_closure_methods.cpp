@@ -8,7 +8,7 @@
 #include "bridge/array_fillers.hpp"
 #include "bridge/array_holders.hpp"
 #include "bridge/scalar_readers.hpp"
-#include "bridge/vertex_id_arrays.hpp"
+#include "bridge/vertex_id_values.hpp"
 #include "classes/transitive_closure_handlers.hpp"
 #include "closure/transitive_closure.hpp"
 #include "cx/except.hpp"
@@ -18,13 +18,13 @@ namespace {
 
 using namespace ZELKOR::graphs;
 
-// The vertex IDs of input 1. The host passes it whenever a script does; a call without it has
-// no IDs to answer for and is refused rather than read past the inputs.
+// The vertex IDs of input 1, read by value as the Graph methods read them (PartIdMustBeNumeric
+// for a class IDs cannot have); the closure then refuses those it has no vertex for. The host
+// passes the input whenever a script does; a call without it has no IDs to answer for and is
+// refused rather than read past the inputs.
 VertexIdList closureIdsArgument(int nrhs, const DYNValue* prhs) {
   if (nrhs < 1) raiseEmptyVertexID(EmptyVertexID());
-  const vxArray* ids = prhs[0].array();
-  if (!vxIsNumericFlag(ids)) raisePartIdMustBeNumeric(PartIdMustBeNumeric(vxGetClassName(ids)));
-  return idListFromArray(ids);
+  return vertexIdsFromArray(prhs[0].array(), anyVertexIdValue);
 }
 
 // Element 0 of input `position` as an unsigned 32-bit number (a negative value becomes a large

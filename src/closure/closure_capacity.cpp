@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "bridge/memory_available.hpp"
 #include "closure/closure_graph.hpp"
 #include "errors/graph_errors.hpp"
-#include "ux/ux.hpp"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr std::uint64_t bytesPerClosureVertex = 2 * sizeof(ClosureGraph::stored_
 std::uint64_t closureVertexCapacity() {
   constexpr std::uint64_t everyId = std::uint64_t{1} << 32;
   const std::uint64_t addressable = std::vector<ClosureGraph::stored_vertex>().max_size();
-  return std::min({everyId, addressable, uxMemoryAvailable() / bytesPerClosureVertex});
+  return std::min({everyId, addressable, zkbridge::memoryAvailable() / bytesPerClosureVertex});
 }
 
 void requireClosureVertexRoom(std::uint64_t largestId, std::uint64_t capacity) {

@@ -3,7 +3,7 @@
 //
 // Vertex k of a closure graph is vertex ID k, so a single edge naming a large ID makes room for
 // every ID below it. The vertex set therefore only grows after requireClosureVertexRoom: a
-// vertex count whose storage the memory the host has left cannot hold is refused with
+// vertex count whose storage the memory the process has left cannot hold is refused with
 // VertexIDOutOfRange before anything of that size is allocated.
 #pragma once
 
@@ -18,8 +18,8 @@ using ClosureGraphPtr = boost::shared_ptr<ClosureGraph>;
 using ClosureVertex = boost::graph_traits<ClosureGraph>::vertex_descriptor;
 
 // The most vertices a closure graph may have now, at most 2^32 (every 32-bit ID): what the
-// memory the host has left holds (uxMemoryAvailable), with room for the vertex vector to double
-// as it grows, and what a vector can address. Asks the host each time.
+// memory the process has left holds (zkbridge::memoryAvailable), with room for the vertex
+// vector to double as it grows, and what a vector can address. Asks the system each time.
 std::uint64_t closureVertexCapacity();
 
 // Raises VertexIDOutOfRange(largestId, 0, capacity - 1) unless a closure graph with

@@ -4,9 +4,9 @@
 #include <limits>
 #include <type_traits>
 
+#include "bridge/memory_available.hpp"
 #include "errors/graph_errors.hpp"
 #include "graph/graph.hpp"
-#include "ux/ux.hpp"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::size_t bytesPerVertex(const gphGraphBase& graph) {
 }
 
 std::int64_t largestAffordableVertexId(const gphGraphBase& graph) {
-  const std::uint64_t affordable = uxMemoryAvailable() / bytesPerVertex(graph);
+  const std::uint64_t affordable = zkbridge::memoryAvailable() / bytesPerVertex(graph);
   const std::uint64_t next = nextVertexId(graph);
   // next + affordable - 1, at most the largest ID; both terms stay far below 2^63.
   const std::uint64_t room = std::min<std::uint64_t>(affordable, std::uint64_t{maxVertexId} + 1);
@@ -51,8 +51,9 @@ std::int64_t largestAffordableVertexId(const gphGraphBase& graph) {
 void requireRoomForNewVertices(const gphGraphBase& graph, std::int64_t count) {
   if (count == 0) return;
   const std::int64_t next = static_cast<std::int64_t>(nextVertexId(graph));
-  // A small addition needs less than a megabyte; asking the host for its memory on every one
-  // would cost more than the addition, and a host without that much left fails the allocation.
+  // A small addition needs less than a megabyte; asking the system for its memory on every one
+  // would cost more than the addition, and a process without that much left fails the
+  // allocation.
   const std::int64_t largest = count > 0 && count <= kSmallVertexAddition
                                    ? std::int64_t{maxVertexId}
                                    : largestAffordableVertexId(graph);

@@ -3,9 +3,9 @@
 // A vertex count that a script gives (or implies by the largest ID of an edge matrix) reaches
 // the allocator only after this check: a count that no memory could hold is refused with
 // VertexIDOutOfRange before anything is allocated, so the graph stays as it was and the host
-// process does not run out of memory. The limit comes from the host (uxMemoryAvailable) and
-// the bytes a vertex of the graph's kind takes: its record, its vertex-list node and its
-// vertex-ID table entry, allocation overhead included.
+// process does not run out of memory. The limit comes from the memory the process can still
+// allocate (zkbridge::memoryAvailable) and the bytes a vertex of the graph's kind takes: its
+// record, its vertex-list node and its vertex-ID table entry, allocation overhead included.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +19,7 @@ std::uint64_t nextVertexId(const gphGraphBase& graph);
 // Bytes one more vertex of the graph's kind takes (an estimate that leans high).
 std::size_t bytesPerVertex(const gphGraphBase& graph);
 
-// The largest ID a new vertex of the graph can get with the memory the host has left, at most
+// The largest ID a new vertex of the graph can get with the memory the process has left, at most
 // the largest vertex ID; below nextVertexId when not even one more vertex fits.
 std::int64_t largestAffordableVertexId(const gphGraphBase& graph);
 

@@ -50,7 +50,7 @@ TEST_F(DFSVisitorVisit, AScriptCallbackKeepsStateAndAGraphObject) {
   Array visitor = session().construct("DFSVisitor", {callbacks});
   {
     Array g = graphWithEdges(false, {{0, 1}, {1, 2}, {2, 0}});
-    session().call(visitor, "visit", 1, {g, zkhost::numericScalar(vxINT16_CLASS, 1)});
+    session().call(visitor, "visit", 1, {g, zkhost::uint32Scalar(1)});
   }  // the traversed Graph object is gone
   EXPECT_EQ(
       zkhost::toDouble(session().call(visitor, "getState", 1, {zkhost::string("FinishVertex")})[0]),

@@ -150,7 +150,8 @@ TEST_F(GraphAddersTest, AddEdgeRefusesBadEndsAndOptions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    zktest::expectErrorCase([&] { call1(g, "addEdge", argsOf(c.args)); }, c.id, c.expected);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { call1(g, "addEdge", argsOf(c.args)); }, c.id,
+                                             c.expected));
     EXPECT_EQ(number(g, "EdgeCount"), 0);
     EXPECT_EQ(number(g, "VertexCount"), 3);
   }
@@ -195,16 +196,16 @@ TEST_F(GraphAddersTest, AddEdgeRefusesIdsThatAreNoWholeNumberInRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    zktest::expectErrorCase(
+    EXPECT_TRUE(zktest::raisesGraphErrorWith(
         [&] {
           call1(g, "addEdge", {c.id, doubleScalar(1)});
         },
-        c.error, c.expected);
-    zktest::expectErrorCase(
+        c.error, c.expected));
+    EXPECT_TRUE(zktest::raisesGraphErrorWith(
         [&] {
           call1(g, "addEdge", {doubleScalar(1), c.id});
         },
-        c.error, c.expected);
+        c.error, c.expected));
   }
   EXPECT_EQ(number(g, "EdgeCount"), 0);
 }
@@ -350,7 +351,8 @@ TEST_F(GraphAddersTest, AddVertexRefusesWhatIsNeitherCountValuesNorData) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    zktest::expectErrorCase([&] { call1(g, "addVertex", argsOf(c.args)); }, c.id, c.expected);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { call1(g, "addVertex", argsOf(c.args)); }, c.id,
+                                             c.expected));
     EXPECT_EQ(number(g, "VertexCount"), 3);
   }
 }

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "arg_list.hpp"
 #include "graph_session.hpp"
-#include "ux/ux_host.hpp"
 #include "zdyn/zdyn_host.hpp"
 #include "zkhost/zkhost.hpp"
 
@@ -19,36 +19,8 @@ namespace zktest {
 inline constexpr const char* kVertexClass = "zelkor.internal.container.graph.Vertex";
 inline constexpr const char* kEdgeClass = "zelkor.internal.container.graph.Edge";
 
-// Expects f to raise the graph error id with exactly these arguments; for tables of cases, where
-// the arguments of each row are data.
-template <class F>
-void expectErrorCase(F&& f, const char* id, const std::vector<ErrorArg>& arguments) {
-  const auto raised = caughtGraphError(std::forward<F>(f));
-  if (raised) {
-    EXPECT_EQ(describeMessage(*raised), describeMessage(expectedGraphMessage(id, arguments)));
-  }
-}
-
-// An argument list of owned arrays, written in place: argList(string("a"), doubleScalar(1)).
-template <class... A>
-std::vector<zkhost::Array> argList(A&&... values) {
-  std::vector<zkhost::Array> list;
-  (list.push_back(std::forward<A>(values)), ...);
-  return list;
-}
-
-// The borrowed view of an argument list that the session takes.
-inline zkhost::Args argsOf(const std::vector<zkhost::Array>& list) {
-  return zkhost::Args(list.begin(), list.end());
-}
-
 class GraphClassTest : public GraphSessionTest {
  protected:
-  void TearDown() override {
-    uxSetMemoryAvailable(0);
-    GraphSessionTest::TearDown();
-  }
-
   static zkhost::Array construct(const zkhost::Args& args = {}) {
     return session().construct("Graph", args);
   }

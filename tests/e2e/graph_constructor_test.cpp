@@ -192,7 +192,7 @@ TEST_F(GraphConstructorTest, RefusesArgumentsItCannotBuildFrom) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    zktest::expectErrorCase([&] { construct(argsOf(c.args)); }, c.id, c.expected);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { construct(argsOf(c.args)); }, c.id, c.expected));
   }
 }
 

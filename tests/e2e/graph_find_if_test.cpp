@@ -158,7 +158,7 @@ TEST_F(GraphFindIfTest, InputErrorsReachTheScriptWithTheirArguments) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    expectErrorCase([&] { findIf(p, c.options); }, c.id, c.args);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { findIf(p, c.options); }, c.id, c.args));
   }
   EXPECT_TRUE(p.offers.empty());
 }

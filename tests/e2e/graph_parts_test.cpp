@@ -148,7 +148,8 @@ TEST_F(GraphPartsTest, VertexAndEdgeRefuseWhatNamesNoPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    zktest::expectErrorCase([&] { call1(*c.graph, c.method, {c.ids}); }, c.id, c.expected);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { call1(*c.graph, c.method, {c.ids}); }, c.id,
+                                             c.expected));
   }
 }
 

@@ -148,7 +148,8 @@ TEST_F(GraphQueriesTest, IsVertexAndIsEdgeRefuseWhatNamesNoVertex) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    zktest::expectErrorCase([&] { call1(*c.graph, c.method, {c.ids}); }, c.id, c.expected);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { call1(*c.graph, c.method, {c.ids}); }, c.id,
+                                             c.expected));
   }
 }
 
@@ -205,8 +206,8 @@ TEST_F(GraphQueriesTest, RemoveVertexRefusesWhatNamesNoVertexAndKeepsEarlierRemo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Array graph = graphWithEdges(true, {{0, 1}, {1, 2}});
-    zktest::expectErrorCase([&] { session().call(graph, "removeVertex", 0, {c.ids}); }, c.id,
-                            c.expected);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith(
+        [&] { session().call(graph, "removeVertex", 0, {c.ids}); }, c.id, c.expected));
     EXPECT_EQ(number(graph, "VertexCount"), c.verticesAfter);
   }
 }

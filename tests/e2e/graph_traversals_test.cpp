@@ -96,8 +96,8 @@ TEST_F(GraphTraversalsTest, DepthFirstTraverseRefusesStartsThatNameNoVertex) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    zktest::expectErrorCase([&] { call1(*c.graph, "depthFirstTraverse", {c.starts}); }, c.id,
-                            c.expected);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith(
+        [&] { call1(*c.graph, "depthFirstTraverse", {c.starts}); }, c.id, c.expected));
   }
 }
 

@@ -47,8 +47,13 @@ TEST_F(PartPropertyTest, ValueLists) {
          return zkhost::uint32Matrix({{2}, {0}});
        },
        std::vector<double>{4, 1.5}},
-      {"one ID as a double", text("value"), [] { return zkhost::doubleScalar(1.9); },
+      {"one ID as a double", text("value"), [] { return zkhost::doubleScalar(1); },
        std::vector<double>{2.5}},
+      {"a uint64 column", text("value"),
+       [] {
+         return zkhost::numericMatrix(vxUINT64_CLASS, {{1}, {2}});
+       },
+       std::vector<double>{2.5, 4}},
       {"an N-by-2 matrix of pairs", text("value"),
        [] {
          return zkhost::doubleMatrix({{0, 1}, {1, 2}});
@@ -206,10 +211,31 @@ TEST_F(PartPropertyTest, Refusals) {
        [] { return argList(string("value"), zkhost::doubleScalar(-1)); },
        "VertexIDOutOfRange",
        {-1, 0, 4294967295}},
+      // IDs are read as every Graph method reads them: by value, of the ID classes only.
+      {"fractional ID",
+       [] { return argList(string("value"), zkhost::doubleScalar(1.9)); },
+       "BadVertexIDType",
+       {"double"}},
+      {"fractional end of a pair",
+       [] {
+         return argList(string("value"), zkhost::doubleRow({0, 0.5}));
+       },
+       "BadVertexIDType",
+       {"double"}},
       {"int8 ID",
        [] { return argList(string("value"), zkhost::numericScalar(vxINT8_CLASS, -3)); },
+       "PartIdMustBeNumeric",
+       {"int8"}},
+      {"single pairs",
+       [] {
+         return argList(string("value"), zkhost::numericRow(vxSINGLE_CLASS, {0, 1}));
+       },
+       "PartIdMustBeNumeric",
+       {"single"}},
+      {"ID beyond 32 bits",
+       [] { return argList(string("value"), zkhost::doubleScalar(4294967296.0)); },
        "VertexIDOutOfRange",
-       {-3, 0, 4294967295}},
+       {4294967296LL, 0, 4294967295}},
       // Vertex 0 holds a struct, vertex 1 a number, vertex 2 nothing.
       {"first datum not a struct",
        [] {

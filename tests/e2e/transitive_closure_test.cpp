@@ -13,7 +13,6 @@
 #include "closure_files.hpp"
 #include "faults/host_faults.hpp"
 #include "graph_class_fixture.hpp"
-#include "ux/ux_host.hpp"
 
 namespace {
 
@@ -177,30 +176,15 @@ TEST_F(TransitiveClosureClass, ConstructorRefusals) {
   auto four = [] { return zkhost::doubleScalar(4); };
   std::vector<Refusal> cases;
   cases.push_back({"no inputs", {}, "WrongNumberConstructorArgs", {"TransitiveClosure", "2", 0}});
-  {
-    std::vector<Array> args;
-    args.push_back(name());
-    cases.push_back({"one input",
-                     std::move(args),
-                     "WrongNumberConstructorArgs",
-                     {"TransitiveClosure", "2", 1}});
-  }
-  {
-    std::vector<Array> args;
-    args.push_back(name());
-    args.push_back(four());
-    args.push_back(four());
-    cases.push_back({"three inputs",
-                     std::move(args),
-                     "WrongNumberConstructorArgs",
-                     {"TransitiveClosure", "2", 3}});
-  }
-  auto pair = [](Array a, Array b) {
-    std::vector<Array> args;
-    args.push_back(std::move(a));
-    args.push_back(std::move(b));
-    return args;
-  };
+  cases.push_back({"one input",
+                   zktest::argList(name()),
+                   "WrongNumberConstructorArgs",
+                   {"TransitiveClosure", "2", 1}});
+  cases.push_back({"three inputs",
+                   zktest::argList(name(), four(), four()),
+                   "WrongNumberConstructorArgs",
+                   {"TransitiveClosure", "2", 3}});
+  const auto pair = [](Array a, Array b) { return zktest::argList(std::move(a), std::move(b)); };
   cases.push_back({"numeric file name",
                    pair(zkhost::doubleScalar(1), four()),
                    "StringMustBeString",
@@ -225,17 +209,14 @@ TEST_F(TransitiveClosureClass, ConstructorRefusals) {
                    {8000002, 8000000}});
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
-    zkhost::Args args(c.args.begin(), c.args.end());
-    const auto raised =
-        zktest::caughtGraphError([&] { session().construct("TransitiveClosure", args); });
-    ASSERT_TRUE(raised.has_value());
-    EXPECT_EQ(zktest::describeMessage(*raised),
-              zktest::describeMessage(zktest::expectedGraphMessage(c.id, c.expected)));
+    EXPECT_TRUE(zktest::raisesGraphErrorWith(
+        [&] { session().construct("TransitiveClosure", zktest::argsOf(c.args)); }, c.id,
+        c.expected));
   }
 }
 
 // A record naming vertex 4,000,000,000 in a tiny file: refused before the vertex set grows, with
-// the largest ID that the memory the host has left allows as the bound.
+// the largest ID that the memory the process has left allows as the bound.
 TEST_F(TransitiveClosureClass, RefusesAFileWhoseClosureMemoryCannotHold) {
   const std::string path = dir.file("far.bin", closureFileBytes({{4000000000u, 0}}, 4));
   const auto raised = zktest::caughtGraphError([&] {
@@ -247,13 +228,6 @@ TEST_F(TransitiveClosureClass, RefusesAFileWhoseClosureMemoryCannotHold) {
   EXPECT_EQ(boost::get<std::int64_t>(raised->arguments[0]), 4000000000);
   EXPECT_EQ(boost::get<std::int64_t>(raised->arguments[1]), 0);
   EXPECT_LT(boost::get<std::int64_t>(raised->arguments[2]), 4000000000);
-
-  // With nothing left to spare even the first vertex is refused.
-  uxSetMemoryAvailable(1);
-  const std::string small = dir.file("small.bin", closureFileBytes({{0, 1}}, 4));
-  EXPECT_GRAPH_ERROR(
-      session().construct("TransitiveClosure", {zkhost::string(small), zkhost::doubleScalar(4)}),
-      "VertexIDOutOfRange", 1, 0, -1);
 }
 
 TEST_F(TransitiveClosureClass, MethodRefusals) {
@@ -266,17 +240,8 @@ TEST_F(TransitiveClosureClass, MethodRefusals) {
     std::vector<ErrorArg> expected;
   };
   std::vector<Case> cases;
-  auto one = [](Array a) {
-    std::vector<Array> args;
-    args.push_back(std::move(a));
-    return args;
-  };
-  auto two = [](Array a, Array b) {
-    std::vector<Array> args;
-    args.push_back(std::move(a));
-    args.push_back(std::move(b));
-    return args;
-  };
+  const auto one = [](Array a) { return zktest::argList(std::move(a)); };
+  const auto two = [](Array a, Array b) { return zktest::argList(std::move(a), std::move(b)); };
   for (const char* method : {"OutEdgeCount", "OutEdgeVectors"}) {
     cases.push_back(
         {"text IDs", method, one(zkhost::string("5")), "PartIdMustBeNumeric", {"char"}});
@@ -305,6 +270,19 @@ TEST_F(TransitiveClosureClass, MethodRefusals) {
                      one(zkhost::doubleRow({0, 9, 10})),
                      "VertexIDOutOfRange",
                      {9, 0, 5}});
+    // IDs are read as every Graph method reads them: by value, of the ID classes only.
+    cases.push_back(
+        {"fractional ID", method, one(zkhost::doubleScalar(1.5)), "BadVertexIDType", {"double"}});
+    cases.push_back({"int8 IDs",
+                     method,
+                     one(zkhost::numericRow(vxINT8_CLASS, {1, 2})),
+                     "PartIdMustBeNumeric",
+                     {"int8"}});
+    cases.push_back({"ID beyond 32 bits",
+                     method,
+                     one(zkhost::doubleScalar(4294967296.0)),
+                     "VertexIDOutOfRange",
+                     {4294967296LL, 0, 4294967295u}});
   }
   cases.push_back({"text start",
                    "EdgeRange",
@@ -333,11 +311,8 @@ TEST_F(TransitiveClosureClass, MethodRefusals) {
                    {0}});
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.method << ": " << c.name);
-    zkhost::Args args(c.args.begin(), c.args.end());
-    const auto raised = zktest::caughtGraphError([&] { session().call(tc, c.method, 1, args); });
-    ASSERT_TRUE(raised.has_value());
-    EXPECT_EQ(zktest::describeMessage(*raised),
-              zktest::describeMessage(zktest::expectedGraphMessage(c.id, c.expected)));
+    EXPECT_TRUE(zktest::raisesGraphErrorWith(
+        [&] { session().call(tc, c.method, 1, zktest::argsOf(c.args)); }, c.id, c.expected));
   }
 }
 
@@ -416,12 +391,6 @@ TEST_F(GraphTransitiveClosure, TheClosureOutlivesItsGraphAndIgnoresLaterChanges)
   call1(g, "addEdge", {zkhost::doubleScalar(2), zkhost::doubleScalar(0)});
   g.reset();
   EXPECT_EQ(edgesOf(tc), (Pairs{{0, 1}, {0, 2}, {1, 2}}));
-}
-
-TEST_F(GraphTransitiveClosure, RefusesAClosureTheHostHasNoMemoryFor) {
-  const Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
-  uxSetMemoryAvailable(1);
-  EXPECT_GRAPH_ERROR(closureOf(g), "VertexIDOutOfRange", 2, 0, -1);
 }
 
 // Every array and host object creation of each script made to fail in turn, as a host out of

@@ -17,7 +17,7 @@
 #include "closure_files.hpp"
 #include "expect_graph_error.hpp"
 #include "host_test.hpp"
-#include "ux/ux_host.hpp"
+#include "memory_override.hpp"
 
 namespace {
 
@@ -39,20 +39,19 @@ std::string systemText(int error) { return std::strerror(error); }
 
 class ClosureFileTest : public zktest::HostTest {
  protected:
-  // A fixed figure for the memory the host has left, so that the bound the refusals name
-  // stays put while the test runs.
   void SetUp() override {
     HostTest::SetUp();
     descriptorsAtStart_ = openDescriptors();
-    uxSetMemoryAvailable(std::uint64_t{1} << 30);
   }
   void TearDown() override {
-    uxSetMemoryAvailable(0);
     EXPECT_EQ(openDescriptors(), descriptorsAtStart_) << "the reader left a file open";
     HostTest::TearDown();
   }
 
   zktest::ScratchDir dir;
+  // A fixed figure for the memory the process has left, so that the bound the refusals name
+  // stays put while the test runs.
+  zktest::ScopedMemoryAvailable memory{std::uint64_t{1} << 30};
 
  private:
   std::size_t descriptorsAtStart_ = 0;
@@ -211,12 +210,20 @@ TEST_F(ClosureFileTest, RefusesInTheOrderTheReaderMeetsEachFault) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.file("case.bin", c.bytes);
     gphTClosure closure;
-    const auto raised = zktest::caughtGraphError([&] { readClosureFile(closure, path, c.width); });
-    ASSERT_TRUE(raised.has_value());
-    EXPECT_EQ(zktest::describeMessage(*raised),
-              zktest::describeMessage(zktest::expectedGraphMessage(c.id, c.args(path))));
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { readClosureFile(closure, path, c.width); }, c.id,
+                                             c.args(path)));
     EXPECT_EQ(closure.edgeCount(), c.edgesKept);
   }
+}
+
+// The bound follows what the process has left: with nothing to spare even the first vertices
+// are refused, before the vertex set grows.
+TEST_F(ClosureFileTest, WithNoMemoryLeftEvenTheFirstVerticesAreRefused) {
+  memory.set(1);
+  const std::string path = dir.file("small.bin", closureFileBytes({{0, 1}}, 4));
+  gphTClosure closure;
+  EXPECT_GRAPH_ERROR(readClosureFile(closure, path, 4), "VertexIDOutOfRange", 1, 0, -1);
+  EXPECT_EQ(closure.vertexCount(), 0u);
 }
 
 TEST_F(ClosureFileTest, ReportsWhatTheSystemSaysWhenAFileCannotBeOpenedOrRead) {

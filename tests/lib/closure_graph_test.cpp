@@ -13,7 +13,7 @@
 #include "closure/closure_graph.hpp"
 #include "closure/transitive_closure.hpp"
 #include "graph_test_util.hpp"
-#include "ux/ux_host.hpp"
+#include "memory_override.hpp"
 
 namespace {
 
@@ -52,11 +52,6 @@ Edges reachabilityPairs(const std::set<unsigned>& live, const VertexIdPairs& edg
 
 class ClosureOfDirectedGraph : public zktest::GraphTest<DirectedGraph> {
  protected:
-  void TearDown() override {
-    uxSetMemoryAvailable(0);
-    zktest::GraphTest<DirectedGraph>::TearDown();
-  }
-
   gphTClosure closure() {
     gphTClosure answer;
     g().transitiveClosure(answer);
@@ -183,19 +178,20 @@ TEST_F(ClosureOfDirectedGraph, RandomGraphsMatchBreadthFirstReachability) {
 TEST_F(ClosureOfDirectedGraph, RefusesAClosureWhoseVertexCountMemoryCannotHold) {
   build(1, {{0, 0}});
   storage()[vertexOf(0)].id = 4000000000u;
-  uxSetMemoryAvailable(std::uint64_t{1} << 30);  // a bound that stays put
+  const zktest::ScopedMemoryAvailable memory(std::uint64_t{1} << 30);  // a bound that stays put
   gphTClosure answer;
   EXPECT_GRAPH_ERROR(g().transitiveClosure(answer), "VertexIDOutOfRange", 4000000000u, 0,
                      closureVertexCapacity() - 1);
   EXPECT_EQ(answer.vertexCount(), 0u);
 }
 
-TEST_F(ClosureOfDirectedGraph, TheBoundIsWhatTheHostHasLeft) {
+TEST_F(ClosureOfDirectedGraph, TheBoundIsWhatTheProcessHasLeft) {
   build(3, {{0, 1}, {1, 2}});
   gphTClosure answer;
-  uxSetMemoryAvailable(1);
-  EXPECT_GRAPH_ERROR(g().transitiveClosure(answer), "VertexIDOutOfRange", 2, 0, -1);
-  uxSetMemoryAvailable(0);
+  {
+    const zktest::ScopedMemoryAvailable memory(1);
+    EXPECT_GRAPH_ERROR(g().transitiveClosure(answer), "VertexIDOutOfRange", 2, 0, -1);
+  }
   g().transitiveClosure(answer);
   EXPECT_EQ(answer.edgeCount(), 3u);
 }

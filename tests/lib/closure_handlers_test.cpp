@@ -13,7 +13,7 @@
 #include "graph/graph.hpp"
 #include "graph/graph_handle.hpp"
 #include "host_test.hpp"
-#include "ux/ux_host.hpp"
+#include "memory_override.hpp"
 #include "zkhost/values.hpp"
 
 namespace {
@@ -37,13 +37,16 @@ gphTClosure fiveEdges() {
   return closure;
 }
 
-class ClosureHandlersTest : public zktest::HostTest {
- protected:
-  void TearDown() override {
-    uxSetMemoryAvailable(0);
-    HostTest::TearDown();
-  }
-};
+// Gives the handle a new directed graph 0 -> 1 -> 2 of its own.
+void installPathOfThree(gphGraphHandle& handle) {
+  auto* graph = new gphDirectedGraph();
+  handle.reset(graph, false);
+  graph->addVertices(3, nullptr, nullptr, nullptr);
+  graph->addEdge(0, 1);
+  graph->addEdge(1, 2);
+}
+
+class ClosureHandlersTest : public zktest::HostTest {};
 
 TEST_F(ClosureHandlersTest, EdgeRangeWithFewerInputsStartsAtZeroAndTakesEverything) {
   gphTClosure closure = fiveEdges();
@@ -85,11 +88,7 @@ TEST_F(ClosureHandlersTest, GraphClosureNeedsAGraph) {
 // checks of the sanitizer build see it go.
 TEST_F(ClosureHandlersTest, AClosureThatCannotBeWrappedIsDestroyed) {
   gphGraphHandle handle;
-  auto* graph = new gphDirectedGraph();
-  handle.reset(graph, false);
-  graph->addVertices(3, nullptr, nullptr, nullptr);
-  graph->addEdge(0, 1);
-  graph->addEdge(1, 2);
+  installPathOfThree(handle);
   Outputs out;
   EXPECT_GRAPH_ERROR(Graph_transitiveClosure(&handle, 1, out.slots, 0, nullptr), "InternalNullPtr",
                      "makeObjectArray", "ZDYN class");
@@ -103,10 +102,21 @@ TEST_F(ClosureHandlersTest, AGraphClosureTooLargeToHoldIsRefusedBeforeItIsMade) 
   graph->addVertex(0.0);
   // The vertex as loading with ID 4,000,000,000 would leave it.
   graph->adjacencyList()[graph->lookupVertex(0)].id = 4000000000u;
-  uxSetMemoryAvailable(std::uint64_t{1} << 30);  // a bound that stays put
+  const zktest::ScopedMemoryAvailable memory(std::uint64_t{1} << 30);  // a bound that stays put
   Outputs out;
   EXPECT_GRAPH_ERROR(Graph_transitiveClosure(&handle, 1, out.slots, 0, nullptr),
                      "VertexIDOutOfRange", 4000000000u, 0, closureVertexCapacity() - 1);
+  EXPECT_EQ(out.slots[0].array(), nullptr);
+}
+
+TEST_F(ClosureHandlersTest, AGraphClosureIsRefusedWhenNoMemoryIsLeft) {
+  gphGraphHandle handle;
+  installPathOfThree(handle);
+  const zktest::ScopedMemoryAvailable memory(1);
+  Outputs out;
+  EXPECT_GRAPH_ERROR(Graph_transitiveClosure(&handle, 1, out.slots, 0, nullptr),
+                     "VertexIDOutOfRange", 2, 0, -1);
+  EXPECT_EQ(out.slots[0].array(), nullptr);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "closure/transitive_closure.hpp"
 #include "expect_graph_error.hpp"
 #include "host_test.hpp"
-#include "ux/ux_host.hpp"
+#include "memory_override.hpp"
 
 namespace {
 
@@ -147,17 +147,11 @@ TEST_F(ClosureObjectTest, CopiesShareTheGraphAndCarryTheCursorOn) {
   EXPECT_EQ(original.edgeRange(4, 3), (Edges{{3, 1}, {3, 5}, {3, 3}}));
 }
 
-class ClosureCapacityTest : public zktest::HostTest {
- protected:
-  void TearDown() override {
-    uxSetMemoryAvailable(0);
-    HostTest::TearDown();
-  }
-};
+class ClosureCapacityTest : public zktest::HostTest {};
 
 TEST_F(ClosureCapacityTest, RefusesAVertexCountMemoryCannotHoldBeforeGrowing) {
   // 4,000,000,000 vertices of the closure graph are over 100 GB.
-  uxSetMemoryAvailable(std::uint64_t{1} << 30);
+  const zktest::ScopedMemoryAvailable memory(std::uint64_t{1} << 30);
   const std::uint64_t capacity = closureVertexCapacity();
   ASSERT_LT(capacity, 4000000001u);
   gphTClosure closure;
@@ -170,24 +164,24 @@ TEST_F(ClosureCapacityTest, RefusesAVertexCountMemoryCannotHoldBeforeGrowing) {
   EXPECT_EQ(closure.edges(), (Edges{{2, 0}}));
 }
 
-TEST_F(ClosureCapacityTest, FollowsWhatTheHostHasLeft) {
+TEST_F(ClosureCapacityTest, FollowsWhatTheProcessHasLeft) {
   const std::uint64_t bytesPerVertex = 2 * sizeof(ClosureGraph::stored_vertex);
-  uxSetMemoryAvailable(1000 * bytesPerVertex + bytesPerVertex - 1);
+  zktest::ScopedMemoryAvailable memory(1000 * bytesPerVertex + bytesPerVertex - 1);
   EXPECT_EQ(closureVertexCapacity(), 1000u);
   gphTClosure closure;
   closure.addEdge(999, 0);
   EXPECT_GRAPH_ERROR(closure.addEdge(3, 1000), "VertexIDOutOfRange", 1000, 0, 999);
   EXPECT_EQ(closure.vertexCount(), 1000u);
   // Edges between existing vertices need no room for vertices.
-  uxSetMemoryAvailable(1);
+  memory.set(1);
   EXPECT_EQ(closureVertexCapacity(), 0u);
   closure.addEdge(998, 997);
   EXPECT_EQ(closure.edgeCount(), 2u);
   gphTClosure empty;
   EXPECT_GRAPH_ERROR(empty.addEdge(0, 0), "VertexIDOutOfRange", 0, 0, -1);
 
-  // Without a host limit every 32-bit ID fits.
-  uxSetMemoryAvailable(std::numeric_limits<std::uint64_t>::max());
+  // Without a limit every 32-bit ID fits.
+  memory.set(zkbridge::kNoMemoryLimit);
   EXPECT_EQ(closureVertexCapacity(), std::uint64_t{1} << 32);
 }
 

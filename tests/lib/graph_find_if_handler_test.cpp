@@ -123,11 +123,7 @@ TEST_F(GraphFindIfHandler, OptionErrorsNameTheInputInOrderBeforeAnyPredicateCall
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const resource_core::BaseMsgID expected = expectedGraphMessage(c.id, c.args);
-    const auto raised = caughtGraphError([&] { call(c.inputs); });
-    if (raised) {
-      EXPECT_EQ(describeMessage(*raised), describeMessage(expected));
-    }
+    EXPECT_TRUE(raisesGraphErrorWith([&] { call(c.inputs); }, c.id, c.args));
   }
   EXPECT_TRUE(p.offers.empty()) << "arguments are checked before the search";
 }

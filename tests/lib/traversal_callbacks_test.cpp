@@ -194,7 +194,7 @@ TEST_F(TraversalCallbacks, KeptObjectsOutliveTheVisitAndTheTraversedGraph) {
   {
     auto visitor = newVisitor({callbackStructs({{"FinishVertex", nullptr, callback}})});
     Array graph = graphObject(buildGraph<DirectedGraph>(kPath));
-    visit(*visitor, 1, {graph, zkhost::numericScalar(vxINT8_CLASS, 1)});
+    visit(*visitor, 1, {graph, zkhost::uint32Scalar(1)});
   }  // the traversed Graph object, its graph and the visitor are gone
   ASSERT_EQ(keptVertices.size(), 4u);
   std::vector<unsigned> ids;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "arg_list.hpp"
 #include "bridge/array_fillers.hpp"
 #include "classes/dfs_visitor_handlers.hpp"
 #include "expect_graph_error.hpp"

@@ -87,57 +87,36 @@ TEST_F(VisitorClass, ConstructionErrors) {
                  std::vector<ErrorArg> expected) {
     cases.push_back({caseName, std::move(args), id, std::move(expected)});
   };
-  {
-    std::vector<Array> two;
-    two.push_back(callbackStructs({}));
-    two.push_back(callbackStructs({}));
-    add("two inputs", std::move(two), "WrongNumberConstructorArgs", {"DFSVisitor", "0 or 1", 2});
-  }
-  {
-    std::vector<Array> args;
-    args.push_back(zkhost::cellRow({}));
-    add("a cell", std::move(args), "VisitorRequiresCallbackStruct", {"DFSVisitor"});
-  }
+  add("two inputs", argList(callbackStructs({}), callbackStructs({})), "WrongNumberConstructorArgs",
+      {"DFSVisitor", "0 or 1", 2});
+  add("a cell", argList(zkhost::cellRow({})), "VisitorRequiresCallbackStruct", {"DFSVisitor"});
   for (const auto& [caseName, fields, count, missing] :
        std::vector<std::tuple<const char*, const char**, int, const char*>>{
            {"no state field", noState, 2, "state"},
            {"no callback field", noCallback, 2, "callback"},
            {"no event field", noEvent, 2, "event"}}) {
-    std::vector<Array> args;
     const bool hasEvent = missing != std::string("event");
-    args.push_back(structWith(fields, count, hasEvent ? name.get() : nullptr));
-    add(caseName, std::move(args), "NoSuchStructField", {missing});
+    add(caseName, argList(structWith(fields, count, hasEvent ? name.get() : nullptr)),
+        "NoSuchStructField", {missing});
   }
-  {
-    std::vector<Array> args;
-    args.push_back(structWith(eventOnly, 1, nullptr));
-    add("no event value", std::move(args), "InternalNullPtr", {"scalar_string", "str"});
-  }
-  {
-    std::vector<Array> args;
-    args.push_back(structWith(eventOnly, 1, zkhost::doubleScalar(2).get()));
-    add("a numeric event", std::move(args), "SearchEventMustBeChar", {"double"});
-  }
-  {
-    Array matrix = zkhost::zeros(vxCHAR_CLASS, {2, 3});
-    std::vector<Array> args;
-    args.push_back(structWith(eventOnly, 1, matrix.get()));
-    add("a char matrix", std::move(args), "SearchEventMustBeVector", {2, 2, 3});
-  }
+  add("no event value", argList(structWith(eventOnly, 1, nullptr)), "InternalNullPtr",
+      {"scalar_string", "str"});
+  add("a numeric event", argList(structWith(eventOnly, 1, zkhost::doubleScalar(2).get())),
+      "SearchEventMustBeChar", {"double"});
+  const Array matrix = zkhost::zeros(vxCHAR_CLASS, {2, 3});
+  add("a char matrix", argList(structWith(eventOnly, 1, matrix.get())), "SearchEventMustBeVector",
+      {2, 2, 3});
   for (const char* bad : {"No Such Event", "discoververtex"}) {
-    std::vector<Array> args;
-    args.push_back(callbackStructs({{bad}}));
-    add(bad, std::move(args), "InvalidVisitEvent", {bad, "depth first"});
+    add(bad, argList(callbackStructs({{bad}})), "InvalidVisitEvent", {bad, "depth first"});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gphDFSVisitorOfIds visitor;
     std::vector<DYNValue> in;
     for (const Array& a : c.args) in.push_back(DYNValue::fromArray(a.get()));
-    const auto message = caughtGraphError(
-        [&] { DFSVisitor_construct(&visitor, static_cast<int>(in.size()), in.data()); });
-    ASSERT_TRUE(message);
-    EXPECT_EQ(describeMessage(*message), describeMessage(expectedGraphMessage(c.id, c.expected)));
+    EXPECT_TRUE(raisesGraphErrorWith(
+        [&] { DFSVisitor_construct(&visitor, static_cast<int>(in.size()), in.data()); }, c.id,
+        c.expected));
   }
 }
 
@@ -174,21 +153,37 @@ TEST_F(VisitorClass, VisitArguments) {
   EXPECT_EQ(visitor->record(eventIndex(DfsEvent::DiscoverVertex))->count(), 0) << "no visit ran";
 }
 
-// The start is read by value from any numeric class; without one it is 0.
-TEST_F(VisitorClass, StartIdsOfEveryNumericClass) {
+// The start is read by value as the Graph methods read IDs: the ID classes double, int32, uint32
+// and uint64 give their value, every other numeric class is refused; without a start it is 0.
+TEST_F(VisitorClass, StartIdsAreReadAsGraphMethodsReadIds) {
   Array graph = path();
   for (const vxElementTypeRow& row : vxElementTypeTable) {
     if (!row.numeric) continue;
     SCOPED_TRACE(row.className);
     auto visitor = newVisitor();
-    visit(*visitor, 2, {graph, zkhost::numericScalar(row.classId, 2)});
-    EXPECT_EQ(asVector(*visitor->visitOrder()), (std::vector<unsigned>{2, 0, 1}));
+    const bool idClass = row.classId == vxDOUBLE_CLASS || row.classId == vxINT32_CLASS ||
+                         row.classId == vxUINT32_CLASS || row.classId == vxUINT64_CLASS;
+    if (idClass) {
+      visit(*visitor, 2, {graph, zkhost::numericScalar(row.classId, 2)});
+      EXPECT_EQ(asVector(*visitor->visitOrder()), (std::vector<unsigned>{2, 0, 1}));
+    } else {
+      const Array start = zkhost::numericScalar(row.classId, 2);
+      EXPECT_GRAPH_ERROR(visit(*visitor, 2, {graph, start}), "PartIdMustBeNumeric",
+                         vxGetClassName(start.get()));
+    }
   }
   auto visitor = newVisitor();
   visit(*visitor, 2, {graph});
   EXPECT_EQ(asVector(*visitor->visitOrder()), (std::vector<unsigned>{0, 1, 2}));
   EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::doubleScalar(-1)}), "VertexIDOutOfRange",
-                     4294967295u, 0, 2);
+                     -1, 0, 4294967295u);
+  EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::doubleScalar(1.5)}), "BadVertexIDType",
+                     "double");
+  // A whole ID that names no vertex is the search's to refuse.
+  EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::uint32Scalar(7)}), "VertexIDOutOfRange", 7,
+                     0, 2);
+  EXPECT_EQ(visitor->record(eventIndex(DfsEvent::DiscoverVertex))->count(), 3)
+      << "only the visit without a start ran";
 }
 
 TEST_F(VisitorClass, VisitAnswersAndTheResultsReadLater) {
