@@ -2,6 +2,7 @@
 #include "graph/edge_part_impl.hpp"
 #include "graph/graph_adders_impl.hpp"
 #include "graph/graph_queries_impl.hpp"
+#include "graph/graph_records_impl.hpp"
 #include "graph/graph_removers_impl.hpp"
 #include "graph/graph_search_impl.hpp"
 #include "graph/graph_table_impl.hpp"

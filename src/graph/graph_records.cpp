@@ -1,0 +1,107 @@
+#include "graph/graph_records.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "bridge/array_classes.hpp"
+#include "bridge/scalar_readers.hpp"
+#include "bridge/struct_fields.hpp"
+#include "bridge/whole_scalar.hpp"
+#include "cx/except.hpp"
+#include "errors/graph_errors.hpp"
+#include "zdyn/zdyn.hpp"
+
+using namespace ZELKOR::graphs;
+
+const char* const vertexRecordFieldNames[3] = {"id", "value", "props"};
+const char* const edgeRecordFieldNames[4] = {"source", "target", "value", "props"};
+const char* const serializedGraphFieldNames[4] = {"props", "vdata", "edata", "directed"};
+
+template <std::size_t N>
+std::array<int, N> checkRecordStruct(const vxArray* records, const char* kind,
+                                     const char* const (&names)[N]) {
+  if (records == nullptr || vxIsEmpty(records)) raiseInitDataEmpty(InitDataEmpty(kind));
+  if (!vxIsStructOrObject(records)) {
+    raiseInitDataMustBeStruct(InitDataMustBeStruct(kind, vxGetClassName(records)));
+  }
+  const int fields = records->get_number_of_struct_fields();
+  if (fields != static_cast<int>(N)) {
+    raiseInitDataWrongSize(InitDataWrongSize(kind, "field", N, fields));
+  }
+  checkRequiredFields(names, RequiredFieldCheck(records, kind));
+  std::array<int, N> numbers{};
+  for (std::size_t k = 0; k < N; ++k) numbers[k] = vxGetFieldNumber(records, names[k]);
+  return numbers;
+}
+template std::array<int, 3> checkRecordStruct(const vxArray*, const char*,
+                                              const char* const (&)[3]);
+template std::array<int, 4> checkRecordStruct(const vxArray*, const char*,
+                                              const char* const (&)[4]);
+
+std::int64_t wholeIdFieldValue(const vxArray* field, const char* context, const char* name,
+                               unsigned lo, unsigned hi) {
+  const std::optional<std::int64_t> whole = wholeScalarValue(field);
+  if (!whole) {
+    const std::string expected =
+        "whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    raiseFieldTypeWrong(FieldTypeWrong(context, name, expected, vxGetClassName(field),
+                                       vxGetNumberOfElements(field), ""));
+  }
+  return *whole;
+}
+
+unsigned idInRange(std::int64_t id, unsigned lo, unsigned hi) {
+  if (id < static_cast<std::int64_t>(lo) || id > static_cast<std::int64_t>(hi)) {
+    raiseVertexIDOutOfRange(VertexIDOutOfRange(id, lo, hi));
+  }
+  return static_cast<unsigned>(id);
+}
+
+unsigned idFieldValue(const vxArray* field, const char* context, const char* name, unsigned lo,
+                      unsigned hi) {
+  return idInRange(wholeIdFieldValue(field, context, name, lo, hi), lo, hi);
+}
+
+SharedArray recordUserData(const vxArray* props) {
+  if (props == nullptr) return SharedArray();
+  SharedArray internal = shareArray(zdynConvertArrayToInternal(props, true));
+  // A datum the host could not copy would otherwise vanish without a word.
+  if (!internal) throw cx::except::bad_alloc();
+  return internal;
+}
+
+std::vector<VertexRecord> readVertexRecords(const vxArray* records) {
+  const std::array<int, 3> field = checkRecordStruct(records, "vertex", vertexRecordFieldNames);
+  const vxSize count = vxGetNumberOfElements(records);
+  std::vector<VertexRecord> loaded(count);
+  // IDs taken so far. Every ID is at most largestLoadableVertexId, so the map stays small.
+  std::vector<bool> taken;
+  for (vxIndex k = 0; k < count; ++k) {
+    VertexRecord& vertex = loaded[k];
+    const vxArray* id = recordField(records, k, field[0]);
+    vertex.id = idFieldValue(id, "vertex data", "id", 0, largestLoadableVertexId);
+    if (vertex.id >= taken.size()) {
+      taken.resize(std::max(std::size_t{vertex.id} + 1, 2 * taken.size()), false);
+    }
+    if (taken[vertex.id]) {
+      raiseFieldTypeWrong(FieldTypeWrong("vertex data", "id", "vertex ID that no other record has",
+                                         vxGetClassName(id), 1, ""));
+    }
+    taken[vertex.id] = true;
+    vertex.value = vxscalar<double>(recordField(records, k, field[1]));
+    vertex.data = recordUserData(recordField(records, k, field[2]));
+  }
+  return loaded;
+}
+
+vxArray* newIdScalar(unsigned id) {
+  vxArray* a = vxCreateNumericMatrix(1, 1, vxUINT32_CLASS, vxREAL);
+  if (a) std::memcpy(vxGetData(a), &id, sizeof id);
+  return a;
+}
+
+vxArray* savedUserData(const SharedArray& stored) {
+  return stored ? vxCreateSharedDataCopy(stored.get())
+                : vxCreateNumericMatrix(0, 1, vxDOUBLE_CLASS, vxREAL);
+}

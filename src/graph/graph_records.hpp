@@ -1,0 +1,84 @@
+// The record structs a graph is saved into and loaded from, and the reading and writing of
+// their fields that does not depend on the graph kind.
+//
+//   vertex records  1-by-N struct, fields "id" (uint32), "value" (double), "props" (user data)
+//   edge records    1-by-E struct, fields "source", "target" (uint32), "value", "props"
+//   saved graph     1-by-1 struct, fields "props", "vdata", "edata", "directed" (logical)
+//
+// "props" holds a shared-data copy of the stored user data, or a 0-by-1 double for none.
+//
+// Loading reads and checks every record before it adds anything, so that a record that cannot
+// be read leaves the graph as it was. IDs are read by value from any numeric class; an ID that
+// is no whole number, or one that names no vertex, is refused with the value as the script gave
+// it (or, where no integer can state it, with its class).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bridge/array_holders.hpp"
+#include "graph/graph_types.hpp"
+#include "vx/vx.hpp"
+
+// Field names in field order; the field checks walk them first to last.
+extern const char* const vertexRecordFieldNames[3];
+extern const char* const edgeRecordFieldNames[4];
+extern const char* const serializedGraphFieldNames[4];
+
+// A loaded graph's vertex-ID table has an entry for every ID up to the largest loaded one, so a
+// single record with a huge ID would make it huge. Loading refuses IDs above the point where
+// the table alone would take 1 GiB; the graph adders still hand out IDs beyond it one by one.
+constexpr unsigned largestLoadableVertexId =
+    static_cast<unsigned>((std::size_t{1} << 30) / sizeof(VertexDescriptor) - 1);
+
+// The field numbers of a record struct, in the order of its name table, after the checks every
+// record struct gets before an element is read, each raised with `kind` ("vertex" or "edge"):
+// InitDataEmpty for no struct or an empty one; InitDataMustBeStruct(class name) for anything
+// but a struct or object array; InitDataWrongSize("field", N, field count) unless it has
+// exactly the N fields; InitDataMissingField(name) for the first name it lacks.
+template <std::size_t N>
+std::array<int, N> checkRecordStruct(const vxArray* records, const char* kind,
+                                     const char* const (&names)[N]);
+
+// Field `field` of element `element`, by number: the struct's own array, null when unset.
+inline const vxArray* recordField(const vxArray* records, vxIndex element, int field) {
+  return records->get_struct_field_by_number(element, field);
+}
+
+// The ID in an ID field of a record. `context` is "vertex data" or "edge data", `name` the
+// field. Errors, in order: vxscalar's (no array, not a scalar, not numeric); FieldTypeWrong
+// (context, name, "whole number from lo to hi", class name, 1, "") for a value that is no whole
+// number a signed 64-bit integer holds; VertexIDOutOfRange(value, lo, hi) for a whole number
+// outside [lo, hi].
+unsigned idFieldValue(const vxArray* field, const char* context, const char* name, unsigned lo,
+                      unsigned hi);
+// The same in two steps, for reading several IDs before any is range-checked: the whole number
+// (or FieldTypeWrong), then the range check (VertexIDOutOfRange).
+std::int64_t wholeIdFieldValue(const vxArray* field, const char* context, const char* name,
+                               unsigned lo, unsigned hi);
+unsigned idInRange(std::int64_t id, unsigned lo, unsigned hi);
+
+// The user data of a record's "props": its internal-form copy behind a shared owner; no array
+// means no user data.
+SharedArray recordUserData(const vxArray* props);
+
+// One vertex record, read and checked.
+struct VertexRecord {
+  unsigned id = 0;
+  double value = 0.0;
+  SharedArray data;
+};
+
+// Every record of a vertex record struct, checked as checkRecordStruct says, then element by
+// element: "id" by idFieldValue within [0, largestLoadableVertexId], "value" by vxscalar, the
+// user data converted. An ID that an earlier record already has raises
+// FieldTypeWrong("vertex data", "id", "vertex ID that no other record has", class name, 1, "").
+std::vector<VertexRecord> readVertexRecords(const vxArray* records);
+
+// Save-side field values; each answers null when the host cannot make the array.
+vxArray* newIdScalar(unsigned id);
+// A shared-data copy of stored user data, or the 0-by-1 double that stands for none.
+vxArray* savedUserData(const SharedArray& stored);
