@@ -1,0 +1,215 @@
+// Saving and loading a graph of 1,000,000 vertices and 4,000,000 random edges through the
+// SerializedGraph accessors, each beside plain Boost building the same graph: add_vertex and
+// add_edge into an adjacency list of the same kind whose records hold exactly the user data,
+// value and ID of a vertex and the user data and value of an edge, from the same pairs in memory.
+//
+// Save times the getter alone; its struct is destroyed afterwards, outside the figures. Load
+// times the setter into a handle without a graph; the loaded graph is destroyed outside them.
+// Both sides also report medians, and the host arrays each accessor makes per vertex and edge.
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bridge/array_holders.hpp"
+#include "classes/graph_handlers.hpp"
+#include "edge_matrices.hpp"
+#include "fixture_slot.hpp"
+#include "graph/graph.hpp"
+#include "graph/graph_handle.hpp"
+#include "side_by_side.hpp"
+#include "vx/vx_host.hpp"
+
+namespace zkbench {
+namespace {
+
+constexpr double kSaveLoadTarget = 2.0;
+
+// The records as the graph model defines them, without anything our graph adds to them.
+struct PlainVertexRecord {
+  SharedArray data;
+  double value = 0.0;
+  unsigned id = 0;
+};
+struct PlainEdgeRecord {
+  SharedArray data;
+  double value = 0.0;
+};
+struct PlainGraphRecord {
+  SharedArray data;
+  boost::shared_ptr<std::vector<VertexDescriptor>> vertexTable;
+};
+template <class Direction>
+using PlainGraph =
+    boost::adjacency_list<boost::listS, boost::listS, Direction, PlainVertexRecord, PlainEdgeRecord,
+                          boost::property<boost::graph_zelkor_data_t, PlainGraphRecord>,
+                          boost::listS>;
+
+template <class G>
+struct PlainKindOf;
+template <>
+struct PlainKindOf<DirectedGraph> {
+  using type = PlainGraph<boost::bidirectionalS>;
+};
+template <>
+struct PlainKindOf<UndirectedGraph> {
+  using type = PlainGraph<boost::undirectedS>;
+};
+
+template <class P>
+void buildPlain(P& g, const EdgeColumns& edges, unsigned vertexCount) {
+  using Vertex = typename boost::graph_traits<P>::vertex_descriptor;
+  std::vector<Vertex> byId;
+  byId.reserve(vertexCount);
+  for (unsigned id = 0; id < vertexCount; ++id) {
+    const Vertex v = boost::add_vertex(g);
+    g[v].id = id;
+    byId.push_back(v);
+  }
+  for (std::size_t k = 0; k < edges.count; ++k) {
+    boost::add_edge(byId[edges.sources[k]], byId[edges.targets[k]], g);
+  }
+}
+
+double medianOf(std::vector<double> times) {
+  if (times.empty()) return 0.0;
+  std::sort(times.begin(), times.end());
+  const std::size_t mid = times.size() / 2;
+  return times.size() % 2 == 1 ? times[mid] : (times[mid - 1] + times[mid]) / 2.0;
+}
+
+// Per-iteration times of both sides, for the medians beside SideBySide's best and mean.
+struct Medians {
+  std::vector<double> ours;
+  std::vector<double> plain;
+  void report(benchmark::State& state) const {
+    const double o = medianOf(ours);
+    const double p = medianOf(plain);
+    state.counters["ours_median_ms"] = o * 1e3;
+    state.counters["plain_median_ms"] = p * 1e3;
+    state.counters["median_ratio"] = p > 0.0 ? o / p : 0.0;
+  }
+};
+
+// A handle holding the random graph of kind G, and the counts it must have.
+template <class G>
+struct SourceGraph {
+  gphGraphHandle handle;
+  SourceGraph() {
+    handle.reset(new gphGraph<G>(), false);
+    handle.get()->addEdgeVector(&randomEdgeMatrix(), nullptr, nullptr, nullptr, nullptr);
+  }
+};
+
+// The saved struct of the random graph of kind G (the graph it came from is gone).
+template <class G>
+struct SavedGraph {
+  OwnedArray saved;
+  SavedGraph() {
+    SourceGraph<G> source;
+    // The release would destroy the answer; the fixture destroys it instead, when it goes.
+    saved.reset(const_cast<vxArray*>(Graph_SerializedGraph_get(&source.handle)));
+  }
+};
+
+template <class G>
+std::string kindKey(const char* what) {
+  return std::string(what) + (isDirectedKind<G> ? "/Directed" : "/Undirected");
+}
+
+template <class G>
+void BM_Save(benchmark::State& state) {
+  SourceGraph<G>& source = fixtureFor<SourceGraph<G>>(
+      kindKey<G>("saveSource"), [] { return std::make_unique<SourceGraph<G>>(); });
+  const EdgeColumns edges = edgeColumns(randomEdgeMatrix());
+  SideBySide run(state, kSaveLoadTarget);
+  Medians medians;
+  double arraysPerPart = 0.0;
+  bool agreed = true;
+  auto saveOurs = [&](Stopwatch& clock) {
+    const std::size_t before = vxLiveArrayCount();
+    const vxArray* saved = nullptr;
+    clock.measure([&] { saved = Graph_SerializedGraph_get(&source.handle); });
+    arraysPerPart = double(vxLiveArrayCount() - before) / double(kVertexCount + kEdgeCount);
+    const vxArray* vdata = saved->get_struct_field_by_number(0, 1);
+    const vxArray* edata = saved->get_struct_field_by_number(0, 2);
+    agreed = agreed && vxGetNumberOfElements(vdata) == kVertexCount &&
+             vxGetNumberOfElements(edata) == kEdgeCount;
+    Graph_SerializedGraph_release(&source.handle, saved);
+    medians.ours.push_back(clock.seconds());
+  };
+  auto buildPlainSide = [&](Stopwatch& clock) {
+    typename PlainKindOf<G>::type graph;
+    clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
+    agreed = agreed && boost::num_edges(graph) == kEdgeCount;
+    medians.plain.push_back(clock.seconds());
+  };
+  run.warmUp(saveOurs, buildPlainSide);
+  medians = Medians();
+  for (auto _ : state) run.iteration(saveOurs, buildPlainSide);
+  if (!agreed) state.SkipWithError("the save or the plain build lacks vertices or edges");
+  run.report();
+  medians.report(state);
+  state.counters["arrays_per_part"] = arraysPerPart;
+}
+
+template <class G>
+void BM_Load(benchmark::State& state) {
+  SavedGraph<G>& source = fixtureFor<SavedGraph<G>>(
+      kindKey<G>("loadSource"), [] { return std::make_unique<SavedGraph<G>>(); });
+  const EdgeColumns edges = edgeColumns(randomEdgeMatrix());
+  SideBySide run(state, kSaveLoadTarget);
+  Medians medians;
+  double arraysPerPart = 0.0;
+  bool agreed = true;
+  auto loadOurs = [&](Stopwatch& clock) {
+    gphGraphHandle handle;
+    const std::size_t before = vxLiveArrayCount();
+    clock.measure([&] { Graph_SerializedGraph_set(&handle, source.saved.get()); });
+    // What the loaded graph keeps: the user data of every part, as loading stores it.
+    arraysPerPart = double(vxLiveArrayCount() - before) / double(kVertexCount + kEdgeCount);
+    agreed = agreed && handle.get()->vertexCount() == kVertexCount &&
+             handle.get()->edgeCount() == kEdgeCount;
+    medians.ours.push_back(clock.seconds());
+  };
+  auto buildPlainSide = [&](Stopwatch& clock) {
+    typename PlainKindOf<G>::type graph;
+    clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
+    agreed = agreed && boost::num_edges(graph) == kEdgeCount;
+    medians.plain.push_back(clock.seconds());
+  };
+  run.warmUp(loadOurs, buildPlainSide);
+  medians = Medians();
+  for (auto _ : state) run.iteration(loadOurs, buildPlainSide);
+  if (!agreed) state.SkipWithError("the load or the plain build lacks vertices or edges");
+  run.report();
+  medians.report(state);
+  state.counters["arrays_kept_per_part"] = arraysPerPart;
+}
+
+BENCHMARK_TEMPLATE(BM_Save, DirectedGraph)
+    ->Name("Save/Directed")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, DirectedGraph)
+    ->Name("Load/Directed")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Save, UndirectedGraph)
+    ->Name("Save/Undirected")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, UndirectedGraph)
+    ->Name("Load/Undirected")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zkbench
