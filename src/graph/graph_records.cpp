@@ -40,27 +40,15 @@ template std::array<int, 4> checkRecordStruct(const vxArray*, const char*,
                                               const char* const (&)[4]);
 
 std::int64_t wholeIdFieldValue(const vxArray* field, const char* context, const char* name,
-                               unsigned lo, unsigned hi) {
+                               VertexIdBounds bounds) {
   const std::optional<std::int64_t> whole = wholeScalarValue(field);
   if (!whole) {
     const std::string expected =
-        "whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+        "whole number from " + std::to_string(bounds.lo) + " to " + std::to_string(bounds.hi);
     raiseFieldTypeWrong(FieldTypeWrong(context, name, expected, vxGetClassName(field),
                                        vxGetNumberOfElements(field), ""));
   }
   return *whole;
-}
-
-unsigned idInRange(std::int64_t id, unsigned lo, unsigned hi) {
-  if (id < static_cast<std::int64_t>(lo) || id > static_cast<std::int64_t>(hi)) {
-    raiseVertexIDOutOfRange(VertexIDOutOfRange(id, lo, hi));
-  }
-  return static_cast<unsigned>(id);
-}
-
-unsigned idFieldValue(const vxArray* field, const char* context, const char* name, unsigned lo,
-                      unsigned hi) {
-  return idInRange(wholeIdFieldValue(field, context, name, lo, hi), lo, hi);
 }
 
 SharedArray recordUserData(const vxArray* props) {
@@ -71,16 +59,16 @@ SharedArray recordUserData(const vxArray* props) {
   return internal;
 }
 
-std::vector<VertexRecord> readVertexRecords(const vxArray* records) {
+std::vector<VertexRecord> readVertexRecords(const vxArray* records, VertexIdBounds ids) {
   const std::array<int, 3> field = checkRecordStruct(records, "vertex", vertexRecordFieldNames);
   const vxSize count = vxGetNumberOfElements(records);
   std::vector<VertexRecord> loaded(count);
-  // IDs taken so far. Every ID is at most largestLoadableVertexId, so the map stays small.
+  // IDs taken so far: a bit for every ID up to the largest one read, which memory allows.
   std::vector<bool> taken;
   for (vxIndex k = 0; k < count; ++k) {
     VertexRecord& vertex = loaded[k];
     const vxArray* id = recordField(records, k, field[0]);
-    vertex.id = idFieldValue(id, "vertex data", "id", 0, largestLoadableVertexId);
+    vertex.id = vertexIdWithin(wholeIdFieldValue(id, "vertex data", "id", ids), ids);
     if (vertex.id >= taken.size()) {
       taken.resize(std::max(std::size_t{vertex.id} + 1, 2 * taken.size()), false);
     }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bridge/array_holders.hpp"
+#include "bridge/vertex_id_values.hpp"
 #include "graph/graph_types.hpp"
 #include "vx/vx.hpp"
 
@@ -27,12 +28,6 @@
 extern const char* const vertexRecordFieldNames[3];
 extern const char* const edgeRecordFieldNames[4];
 extern const char* const serializedGraphFieldNames[4];
-
-// A loaded graph's vertex-ID table has an entry for every ID up to the largest loaded one, so a
-// single record with a huge ID would make it huge. Loading refuses IDs above the point where
-// the table alone would take 1 GiB; the graph adders still hand out IDs beyond it one by one.
-constexpr unsigned largestLoadableVertexId =
-    static_cast<unsigned>((std::size_t{1} << 30) / sizeof(VertexDescriptor) - 1);
 
 // The field numbers of a record struct, in the order of its name table, after the checks every
 // record struct gets before an element is read, each raised with `kind` ("vertex" or "edge"):
@@ -48,18 +43,14 @@ inline const vxArray* recordField(const vxArray* records, vxIndex element, int f
   return records->get_struct_field_by_number(element, field);
 }
 
-// The ID in an ID field of a record. `context` is "vertex data" or "edge data", `name` the
-// field. Errors, in order: vxscalar's (no array, not a scalar, not numeric); FieldTypeWrong
-// (context, name, "whole number from lo to hi", class name, 1, "") for a value that is no whole
-// number a signed 64-bit integer holds; VertexIDOutOfRange(value, lo, hi) for a whole number
-// outside [lo, hi].
-unsigned idFieldValue(const vxArray* field, const char* context, const char* name, unsigned lo,
-                      unsigned hi);
-// The same in two steps, for reading several IDs before any is range-checked: the whole number
-// (or FieldTypeWrong), then the range check (VertexIDOutOfRange).
+// The ID in an ID field of a record, in two steps so that several IDs can be read before any
+// is range-checked. `context` is "vertex data" or "edge data", `name` the field. Reading, in
+// order: vxscalar's errors (no array, not a scalar, not numeric); then FieldTypeWrong(context,
+// name, "whole number from lo to hi", class name, 1, "") for a value that is no whole number a
+// signed 64-bit integer holds. The range check (vertexIdWithin) raises
+// VertexIDOutOfRange(value, lo, hi) for a whole number outside the bounds.
 std::int64_t wholeIdFieldValue(const vxArray* field, const char* context, const char* name,
-                               unsigned lo, unsigned hi);
-unsigned idInRange(std::int64_t id, unsigned lo, unsigned hi);
+                               VertexIdBounds bounds);
 
 // The user data of a record's "props": its internal-form copy behind a shared owner; no array
 // means no user data.
@@ -73,10 +64,10 @@ struct VertexRecord {
 };
 
 // Every record of a vertex record struct, checked as checkRecordStruct says, then element by
-// element: "id" by idFieldValue within [0, largestLoadableVertexId], "value" by vxscalar, the
-// user data converted. An ID that an earlier record already has raises
+// element: "id" read as above and checked against `ids`, "value" by vxscalar, the user data
+// converted. An ID that an earlier record already has raises
 // FieldTypeWrong("vertex data", "id", "vertex ID that no other record has", class name, 1, "").
-std::vector<VertexRecord> readVertexRecords(const vxArray* records);
+std::vector<VertexRecord> readVertexRecords(const vxArray* records, VertexIdBounds ids);
 
 // Save-side field values; each answers null when the host cannot make the array.
 vxArray* newIdScalar(unsigned id);

@@ -15,6 +15,7 @@
 #include "errors/graph_errors.hpp"
 #include "graph/graph.hpp"
 #include "graph/graph_records.hpp"
+#include "graph/vertex_capacity.hpp"
 #include "graph/vertex_id_table.hpp"
 
 namespace gph_detail {
@@ -103,7 +104,9 @@ void gphGraph<G>::addVerticesFromStruct(const vxArray* records) {
     ZELKOR::graphs::raiseVertexInitRequiresEmptyGraph(
         ZELKOR::graphs::VertexInitRequiresEmptyGraph(vertexCount()));
   }
-  std::vector<VertexRecord> loaded = readVertexRecords(records);
+  // IDs up to the largest one for which memory could hold a vertex, gaps counted as vertices.
+  const VertexIdBounds ids{0, largestAffordableVertexId(*this)};
+  std::vector<VertexRecord> loaded = readVertexRecords(records, ids);
 
   // The table gets its final size at once; the saved IDs become the vertices' IDs, gaps
   // included, so the next vertex added gets the largest loaded ID + 1.
@@ -137,19 +140,18 @@ void gphGraph<G>::addEdgesFromStruct(const vxArray* records) {
     double value;
     SharedArray data;
   };
-  const unsigned lo = minId();
-  const unsigned hi = maxId();
+  const VertexIdBounds ids{minId(), maxId()};
   const vxSize count = vxGetNumberOfElements(records);
   std::vector<LoadedEdge> loaded(count);
   for (vxIndex k = 0; k < count; ++k) {
     LoadedEdge& edge = loaded[k];
     const std::int64_t sourceId =
-        wholeIdFieldValue(recordField(records, k, field[0]), "edge data", "source", lo, hi);
+        wholeIdFieldValue(recordField(records, k, field[0]), "edge data", "source", ids);
     const std::int64_t targetId =
-        wholeIdFieldValue(recordField(records, k, field[1]), "edge data", "target", lo, hi);
+        wholeIdFieldValue(recordField(records, k, field[1]), "edge data", "target", ids);
     // A bad target is reported before a bad source, as for every pair of IDs.
-    edge.target = lookupVertex(idInRange(targetId, lo, hi));
-    edge.source = lookupVertex(idInRange(sourceId, lo, hi));
+    edge.target = lookupVertex(vertexIdWithin(targetId, ids));
+    edge.source = lookupVertex(vertexIdWithin(sourceId, ids));
     edge.value = vxscalar<double>(recordField(records, k, field[2]));
     edge.data = recordUserData(recordField(records, k, field[3]));
   }

@@ -13,7 +13,9 @@
 #include "graph/graph_helpers.hpp"
 #include "graph/graph_records.hpp"
 #include "graph/graph_walk.hpp"
+#include "graph/vertex_capacity.hpp"
 #include "graph_test_util.hpp"
+#include "ux/ux_host.hpp"
 
 namespace {
 
@@ -24,7 +26,6 @@ using zktest::ErrorArg;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr std::int64_t kLargestLoadable = largestLoadableVertexId;
 
 Array vertexRecords(std::initializer_list<std::initializer_list<ArrayRef>> elements) {
   return zkhost::structRow({"id", "value", "props"}, elements);
@@ -70,6 +71,7 @@ class RecordsTest : public zktest::GraphTest<G> {
   }
 
   void TearDown() override {
+    uxSetMemoryAvailable(0);
     vertexDatum.reset();
     edgeDatum.reset();
     zktest::GraphTest<G>::TearDown();
@@ -249,11 +251,11 @@ struct RefusedRecords {
   std::vector<ErrorArg> args;
 };
 
-const std::string kWholeToLargest = "whole number from 0 to " + std::to_string(kLargestLoadable);
-
 // Every case ends in a good record after the bad one where the position matters, and starts
 // with good ones, so that nothing half-read may stay behind.
-std::vector<RefusedRecords> refusedVertexRecords() {
+// `largest` is the largest ID memory allows a new graph.
+std::vector<RefusedRecords> refusedVertexRecords(std::int64_t largest) {
+  const std::string wholeToLargest = "whole number from 0 to " + std::to_string(largest);
   return {
       {"no struct", [] { return Array(); }, "InitDataEmpty", {"vertex"}},
       {"empty struct", [] { return vertexRecords({}); }, "InitDataEmpty", {"vertex"}},
@@ -311,56 +313,56 @@ std::vector<RefusedRecords> refusedVertexRecords() {
          return vertexRecords({{u32(0), dbl(0), nullptr}, {dbl(kNaN), dbl(0), nullptr}});
        },
        "FieldTypeWrong",
-       {"vertex data", "id", kWholeToLargest, "double", 1, ""}},
+       {"vertex data", "id", wholeToLargest, "double", 1, ""}},
       {"id infinite",
        [] {
          return vertexRecords({{dbl(kInf), dbl(0), nullptr}});
        },
        "FieldTypeWrong",
-       {"vertex data", "id", kWholeToLargest, "double", 1, ""}},
+       {"vertex data", "id", wholeToLargest, "double", 1, ""}},
       {"id fraction",
        [] {
          return vertexRecords({{ofClass(vxSINGLE_CLASS, 2.5), dbl(0), nullptr}});
        },
        "FieldTypeWrong",
-       {"vertex data", "id", kWholeToLargest, "single", 1, ""}},
+       {"vertex data", "id", wholeToLargest, "single", 1, ""}},
       {"id beyond int64",
        [] {
          return vertexRecords({{dbl(1e300), dbl(0), nullptr}});
        },
        "FieldTypeWrong",
-       {"vertex data", "id", kWholeToLargest, "double", 1, ""}},
+       {"vertex data", "id", wholeToLargest, "double", 1, ""}},
       {"id uint64 beyond int64",
        [] {
          return vertexRecords({{zkhost::uint64Scalar(~std::uint64_t{0}), dbl(0), nullptr}});
        },
        "FieldTypeWrong",
-       {"vertex data", "id", kWholeToLargest, "uint64", 1, ""}},
+       {"vertex data", "id", wholeToLargest, "uint64", 1, ""}},
       {"id negative double",
        [] {
          return vertexRecords({{dbl(-1), dbl(0), nullptr}});
        },
        "VertexIDOutOfRange",
-       {-1, 0, kLargestLoadable}},
+       {-1, 0, largest}},
       {"id negative int8",
        [] {
          return vertexRecords({{ofClass(vxINT8_CLASS, -3), dbl(0), nullptr}});
        },
        "VertexIDOutOfRange",
-       {-3, 0, kLargestLoadable}},
+       {-3, 0, largest}},
       {"id 4294967295",
        [] {
          return vertexRecords({{u32(4294967295u), dbl(0), nullptr}});
        },
        "VertexIDOutOfRange",
-       {4294967295u, 0, kLargestLoadable}},
-      {"id past the largest loadable",
-       [] {
-         return vertexRecords(
-             {{u32(0), dbl(0), nullptr}, {u32(largestLoadableVertexId + 1), dbl(0), nullptr}});
+       {4294967295u, 0, largest}},
+      {"id past the largest memory allows",
+       [largest] {
+         return vertexRecords({{u32(0), dbl(0), nullptr},
+                               {u32(static_cast<std::uint32_t>(largest + 1)), dbl(0), nullptr}});
        },
        "VertexIDOutOfRange",
-       {kLargestLoadable + 1, 0, kLargestLoadable}},
+       {largest + 1, 0, largest}},
       {"id repeated",
        [] {
          return vertexRecords({{u32(0), dbl(0), nullptr},
@@ -399,7 +401,11 @@ std::vector<RefusedRecords> refusedVertexRecords() {
 }
 
 TYPED_TEST(RecordsTest, RefusedVertexRecordsLeaveTheGraphWithoutVertices) {
-  for (const RefusedRecords& c : refusedVertexRecords()) {
+  uxSetMemoryAvailable(std::uint64_t{1} << 24);
+  const std::int64_t largest = largestAffordableVertexId(gphGraph<TypeParam>());
+  ASSERT_GT(largest, 1000);
+  ASSERT_LT(largest, 1000000);
+  for (const RefusedRecords& c : refusedVertexRecords(largest)) {
     SCOPED_TRACE(c.name);
     const Array records = c.records();
     gphGraph<TypeParam> g;

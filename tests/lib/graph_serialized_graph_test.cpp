@@ -11,6 +11,7 @@
 #include "graph/graph_handle.hpp"
 #include "graph/graph_records.hpp"
 #include "graph/graph_walk.hpp"
+#include "graph/vertex_capacity.hpp"
 #include "graph_test_util.hpp"
 
 namespace {
@@ -301,7 +302,7 @@ std::vector<RefusedLoad> refusedLoads() {
                            noEdges(), logical(true));
        },
        "VertexIDOutOfRange",
-       {4294967295u, 0, largestLoadableVertexId}},
+       {4294967295u, 0, largestAffordableVertexId(gphDirectedGraph())}},
       {"a bad edge after good ones",
        [] {
          return savedGraph(
