@@ -5,7 +5,11 @@
 //
 // Save times the getter alone; its struct is destroyed afterwards, outside the figures. Load
 // times the setter into a handle without a graph; the loaded graph is destroyed outside them.
-// Both sides also report medians, and the host arrays each accessor makes per vertex and edge.
+// The .../Session runs take the host's road to the same accessors: a property read through the
+// session's slot (the adaptor, the getter and then the release that destroys the struct: the
+// session's own copy for the script, another 19 million arrays, is left out) and a property
+// write into a Graph object the session constructed. Both sides also report medians, and the
+// host arrays each accessor makes per vertex and edge.
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -22,6 +26,7 @@
 #include "graph/graph_handle.hpp"
 #include "side_by_side.hpp"
 #include "vx/vx_host.hpp"
+#include "zkhost/zkhost.hpp"
 
 namespace zkbench {
 namespace {
@@ -190,6 +195,81 @@ void BM_Load(benchmark::State& state) {
   state.counters["arrays_kept_per_part"] = arraysPerPart;
 }
 
+zkhost::Session& graphSession() {
+  static zkhost::Session session(ZK_PLUGIN_PATH);
+  return session;
+}
+
+// A Graph object of the session holding the random graph of kind G.
+template <class G>
+struct SessionGraph {
+  zkhost::Array graph;
+  SessionGraph() {
+    graph = graphSession().construct(
+        "Graph", {zkhost::string("directed"), zkhost::logicalScalar(isDirectedKind<G>),
+                  &randomEdgeMatrix()});
+  }
+};
+
+template <class G>
+void BM_SaveThroughSession(benchmark::State& state) {
+  SessionGraph<G>& source = fixtureFor<SessionGraph<G>>(
+      kindKey<G>("sessionSaveSource"), [] { return std::make_unique<SessionGraph<G>>(); });
+  zkhost::Session& session = graphSession();
+  const EdgeColumns edges = edgeColumns(randomEdgeMatrix());
+  SideBySide run(state, kSaveLoadTarget);
+  Medians medians;
+  bool agreed = true;
+  auto saveOurs = [&](Stopwatch& clock) {
+    const std::size_t before = vxLiveArrayCount();
+    clock.measure([&] { session.getSlot(source.graph, "SerializedGraph"); });
+    agreed = agreed && vxLiveArrayCount() == before;  // the release destroyed the whole struct
+    medians.ours.push_back(clock.seconds());
+  };
+  auto buildPlainSide = [&](Stopwatch& clock) {
+    typename PlainKindOf<G>::type graph;
+    clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
+    agreed = agreed && boost::num_edges(graph) == kEdgeCount;
+    medians.plain.push_back(clock.seconds());
+  };
+  run.warmUp(saveOurs, buildPlainSide);
+  medians = Medians();
+  for (auto _ : state) run.iteration(saveOurs, buildPlainSide);
+  if (!agreed) state.SkipWithError("the save left arrays behind or the plain build lacks edges");
+  run.report();
+  medians.report(state);
+}
+
+template <class G>
+void BM_LoadThroughSession(benchmark::State& state) {
+  SavedGraph<G>& source = fixtureFor<SavedGraph<G>>(
+      kindKey<G>("loadSource"), [] { return std::make_unique<SavedGraph<G>>(); });
+  zkhost::Session& session = graphSession();
+  const EdgeColumns edges = edgeColumns(randomEdgeMatrix());
+  SideBySide run(state, kSaveLoadTarget);
+  Medians medians;
+  bool agreed = true;
+  auto loadOurs = [&](Stopwatch& clock) {
+    zkhost::Array graph = session.construct("Graph");
+    clock.measure([&] { session.set(graph, "SerializedGraph", source.saved.get()); });
+    agreed = agreed && zkhost::toDouble(session.get(graph, "VertexCount")) == kVertexCount &&
+             zkhost::toDouble(session.get(graph, "EdgeCount")) == kEdgeCount;
+    medians.ours.push_back(clock.seconds());
+  };
+  auto buildPlainSide = [&](Stopwatch& clock) {
+    typename PlainKindOf<G>::type graph;
+    clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
+    agreed = agreed && boost::num_edges(graph) == kEdgeCount;
+    medians.plain.push_back(clock.seconds());
+  };
+  run.warmUp(loadOurs, buildPlainSide);
+  medians = Medians();
+  for (auto _ : state) run.iteration(loadOurs, buildPlainSide);
+  if (!agreed) state.SkipWithError("the load or the plain build lacks vertices or edges");
+  run.report();
+  medians.report(state);
+}
+
 BENCHMARK_TEMPLATE(BM_Save, DirectedGraph)
     ->Name("Save/Directed")
     ->UseManualTime()
@@ -200,6 +280,16 @@ BENCHMARK_TEMPLATE(BM_Load, DirectedGraph)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LoadThroughSession, DirectedGraph)
+    ->Name("Load/Directed/Session")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SaveThroughSession, DirectedGraph)
+    ->Name("Save/Directed/Session")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Save, UndirectedGraph)
     ->Name("Save/Undirected")
     ->UseManualTime()
@@ -207,6 +297,17 @@ BENCHMARK_TEMPLATE(BM_Save, UndirectedGraph)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Load, UndirectedGraph)
     ->Name("Load/Undirected")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_TEMPLATE(BM_LoadThroughSession, UndirectedGraph)
+    ->Name("Load/Undirected/Session")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SaveThroughSession, UndirectedGraph)
+    ->Name("Save/Undirected/Session")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
