@@ -27,7 +27,8 @@ const vxArray* Graph_SerializedGraph_get(gphGraphHandle* handle) {
       vxCreateStructArray(2, dims, 4, const_cast<const char**>(serializedGraphFieldNames)));
   if (!saved) failed("save");
   const SharedArray data = graph.getData();
-  OwnedArray props(savedUserData(data));
+  OwnedArray props(data ? vxCreateSharedDataCopy(data.get())
+                        : vxCreateNumericMatrix(0, 1, vxDOUBLE_CLASS, vxREAL));
   if (!props) failed(data ? "Save" : "save");
   OwnedArray directed(vxCreateLogicalScalar(graph.isDirected()));
   if (!directed) failed("save");

@@ -1,6 +1,7 @@
 #include "graph/graph_records.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -83,13 +84,21 @@ std::vector<VertexRecord> readVertexRecords(const vxArray* records, VertexIdBoun
   return loaded;
 }
 
-vxArray* newIdScalar(unsigned id) {
+vxArray* SavedFieldValues::id(unsigned id) {
   vxArray* a = vxCreateNumericMatrix(1, 1, vxUINT32_CLASS, vxREAL);
   if (a) std::memcpy(vxGetData(a), &id, sizeof id);
   return a;
 }
 
-vxArray* savedUserData(const SharedArray& stored) {
-  return stored ? vxCreateSharedDataCopy(stored.get())
-                : vxCreateNumericMatrix(0, 1, vxDOUBLE_CLASS, vxREAL);
+vxArray* SavedFieldValues::value(double v) {
+  // +0 only: -0 keeps its sign in an array of its own.
+  if (v != 0.0 || std::signbit(v)) return vxCreateDoubleScalar(v);
+  if (!zero_) zero_.reset(vxCreateDoubleScalar(0.0));
+  return copyOf(zero_);
+}
+
+vxArray* SavedFieldValues::userData(const SharedArray& stored) {
+  if (stored) return vxCreateSharedDataCopy(stored.get());
+  if (!none_) none_.reset(vxCreateNumericMatrix(0, 1, vxDOUBLE_CLASS, vxREAL));
+  return copyOf(none_);
 }

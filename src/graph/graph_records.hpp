@@ -69,7 +69,25 @@ struct VertexRecord {
 // FieldTypeWrong("vertex data", "id", "vertex ID that no other record has", class name, 1, "").
 std::vector<VertexRecord> readVertexRecords(const vxArray* records, VertexIdBounds ids);
 
-// Save-side field values; each answers null when the host cannot make the array.
-vxArray* newIdScalar(unsigned id);
-// A shared-data copy of stored user data, or the 0-by-1 double that stands for none.
-vxArray* savedUserData(const SharedArray& stored);
+// The field values of the records of one save. Each answers a new array that the caller owns,
+// or null when the host cannot make it. Most parts carry the default value 0 and no user data:
+// those two values are made once per save and handed out as shared-data copies, which the host
+// makes for a fraction of the memory and time of a new array. A script that changes one of them
+// changes its own copy only.
+class SavedFieldValues {
+ public:
+  // A new uint32 scalar.
+  vxArray* id(unsigned id);
+  // A double scalar; 0 is a shared-data copy.
+  vxArray* value(double v);
+  // A shared-data copy of the stored datum, or of the 0-by-1 double that stands for none.
+  vxArray* userData(const SharedArray& stored);
+
+ private:
+  static vxArray* copyOf(const OwnedArray& shared) {
+    return shared ? vxCreateSharedDataCopy(shared.get()) : nullptr;
+  }
+
+  OwnedArray zero_;
+  OwnedArray none_;
+};

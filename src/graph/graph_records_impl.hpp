@@ -58,14 +58,14 @@ vxArray* gphGraph<G>::vertexStructArray() const {
   const auto failed = [n](vxIndex k, const char* field) {
     raiseCannotCreateVertexData(CannotCreateVertexData(n, k, field));
   };
+  SavedFieldValues make;
   vxIndex k = 0;
   for (auto range = boost::vertices(g); range.first != range.second; ++range.first, ++k) {
     const VertexPropData& vertex = g[*range.first];
     const auto& names = vertexRecordFieldNames;
-    gph_detail::storeRecordField(records.get(), names, k, 0, newIdScalar(vertex.id), failed);
-    gph_detail::storeRecordField(records.get(), names, k, 1, vxCreateDoubleScalar(vertex.value),
-                                 failed);
-    gph_detail::storeRecordField(records.get(), names, k, 2, savedUserData(vertex.data), failed);
+    gph_detail::storeRecordField(records.get(), names, k, 0, make.id(vertex.id), failed);
+    gph_detail::storeRecordField(records.get(), names, k, 1, make.value(vertex.value), failed);
+    gph_detail::storeRecordField(records.get(), names, k, 2, make.userData(vertex.data), failed);
   }
   return records.release();
 }
@@ -80,6 +80,7 @@ vxArray* gphGraph<G>::edgeStructArray() const {
   const auto failed = [e](vxIndex k, const char* field) {
     raiseCannotCreateEdgeData(CannotCreateEdgeData(e, k, field));
   };
+  SavedFieldValues make;
   vxIndex k = 0;
   for (auto range = boost::edges(g); range.first != range.second; ++range.first, ++k) {
     const EdgePropData& edge = g[*range.first];
@@ -87,11 +88,10 @@ vxArray* gphGraph<G>::edgeStructArray() const {
     const unsigned sourceId = g[boost::source(*range.first, g)].id;
     const unsigned targetId = g[boost::target(*range.first, g)].id;
     const auto& names = edgeRecordFieldNames;
-    gph_detail::storeRecordField(records.get(), names, k, 0, newIdScalar(sourceId), failed);
-    gph_detail::storeRecordField(records.get(), names, k, 1, newIdScalar(targetId), failed);
-    gph_detail::storeRecordField(records.get(), names, k, 2, vxCreateDoubleScalar(edge.value),
-                                 failed);
-    gph_detail::storeRecordField(records.get(), names, k, 3, savedUserData(edge.data), failed);
+    gph_detail::storeRecordField(records.get(), names, k, 0, make.id(sourceId), failed);
+    gph_detail::storeRecordField(records.get(), names, k, 1, make.id(targetId), failed);
+    gph_detail::storeRecordField(records.get(), names, k, 2, make.value(edge.value), failed);
+    gph_detail::storeRecordField(records.get(), names, k, 3, make.userData(edge.data), failed);
   }
   return records.release();
 }
@@ -184,6 +184,7 @@ vxArray* gphGraph<G>::edgeVectorArray() const {
   OwnedArray pairs = gph_detail::newIdMatrix(e, 2);
   // Column-major: the sources fill the first column, the targets the second, one edge a row.
   auto* out = static_cast<std::uint32_t*>(vxGetData(pairs.get()));
+  SavedFieldValues make;
   vxIndex k = 0;
   for (auto range = boost::edges(g); range.first != range.second; ++range.first, ++k) {
     out[k] = g[boost::source(*range.first, g)].id;

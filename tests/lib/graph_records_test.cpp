@@ -143,6 +143,16 @@ TYPED_TEST(RecordsTest, EdgeRecordsHoldEveryEdgeInInsertionOrderWithItsEnds) {
   EXPECT_EQ(zkhost::dimensions(zkhost::fieldOf(records, "props", 1)), (std::vector<vxSize>{0, 1}));
 }
 
+// Zero values share one array per save; a negative zero is a value of its own.
+TYPED_TEST(RecordsTest, ValuesKeepTheSignOfZero) {
+  auto& g = this->g();
+  g.addVertex(-0.0);
+  g.addVertex(0.0);
+  const Array records = this->vertexRecordsOf(g);
+  EXPECT_TRUE(std::signbit(zkhost::toDouble(zkhost::fieldOf(records, "value", 0))));
+  EXPECT_FALSE(std::signbit(zkhost::toDouble(zkhost::fieldOf(records, "value", 1))));
+}
+
 TYPED_TEST(RecordsTest, AGraphWithoutPartsGivesEmptyRecordStructsWithTheirFields) {
   const Array vertices = this->vertexRecordsOf(this->g());
   const Array edges = this->edgeRecordsOf(this->g());
