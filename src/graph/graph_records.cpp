@@ -9,7 +9,6 @@
 #include "bridge/scalar_readers.hpp"
 #include "bridge/struct_fields.hpp"
 #include "bridge/whole_scalar.hpp"
-#include "cx/except.hpp"
 #include "errors/graph_errors.hpp"
 #include "zdyn/zdyn.hpp"
 
@@ -53,11 +52,7 @@ std::int64_t wholeIdFieldValue(const vxArray* field, const char* context, const 
 }
 
 SharedArray recordUserData(const vxArray* props) {
-  if (props == nullptr) return SharedArray();
-  SharedArray internal = shareArray(zdynConvertArrayToInternal(props, true));
-  // A datum the host could not copy would otherwise vanish without a word.
-  if (!internal) throw cx::except::bad_alloc();
-  return internal;
+  return props ? shareArray(zdynConvertArrayToInternal(props, true)) : SharedArray();
 }
 
 std::vector<VertexRecord> readVertexRecords(const vxArray* records, VertexIdBounds ids) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "classes/graph_handlers.hpp"
+#include "cx/except.hpp"
+#include "faults/host_faults.hpp"
 #include "graph/graph_handle.hpp"
 #include "graph/graph_walk.hpp"
 #include "graph_test_util.hpp"
@@ -64,6 +66,17 @@ class SerializedGraphTest : public zktest::HostTest {
   gphGraphHandle handle;
 };
 
+using zkfaults::FaultSite;
+using zktest::ErrorArg;
+
+template <class F>
+void expectGraphError(F&& f, const std::string& id, const std::vector<ErrorArg>& args) {
+  const auto caught = zktest::caughtGraphError(std::forward<F>(f));
+  if (!caught) return;
+  EXPECT_EQ(zktest::describeMessage(*caught),
+            zktest::describeMessage(zktest::expectedGraphMessage(id, args)));
+}
+
 // --- Saving -----------------------------------------------------------------------------------
 
 TEST_F(SerializedGraphTest, TheSaveSharesTheGraphDataAndTheReleaseDestroysIt) {
@@ -89,6 +102,91 @@ TEST_F(SerializedGraphTest, HandlesWithoutAGraph) {
       savedGraph(dbl(1), vertexRecords({}), edgeRecords({}), zkhost::logicalScalar(true));
   EXPECT_GRAPH_ERROR(Graph_SerializedGraph_set(nullptr, saved.get()), "InternalNullPtr",
                      "graph handle dereference", "impl");
+}
+
+// Every array a save makes, in the order it makes them, fails in turn with its site's error:
+// vertices 0 (value 0, no data) and 1 (value 2, with data), the edge 0->1, data on the graph.
+// The default value and the no-data marker are made once and then shared, so their first
+// use fails at either of two creations.
+TEST_F(SerializedGraphTest, EachArrayASaveCannotMakeRaisesItsSitesError) {
+  auto* g = new gphDirectedGraph();
+  handle.reset(g, false);
+  const Array datum = zkhost::string("d");
+  g->addVertex(0.0);
+  g->addVertex(2.0, datum.get());
+  g->addEdge(0u, 1u);
+  g->setData(datum.get());
+  struct Site {
+    const char* id;
+    std::vector<ErrorArg> args;
+  };
+  const Site sites[] = {
+      {"CannotCreateVertexData", {2, -1, "structure array"}},
+      {"CannotCreateVertexData", {2, 0, "id"}},
+      {"CannotCreateVertexData", {2, 0, "value"}},
+      {"CannotCreateVertexData", {2, 0, "value"}},
+      {"CannotCreateVertexData", {2, 0, "props"}},
+      {"CannotCreateVertexData", {2, 0, "props"}},
+      {"CannotCreateVertexData", {2, 1, "id"}},
+      {"CannotCreateVertexData", {2, 1, "value"}},
+      {"CannotCreateVertexData", {2, 1, "props"}},
+      {"CannotCreateEdgeData", {1, -1, "structure array"}},
+      {"CannotCreateEdgeData", {1, 0, "source"}},
+      {"CannotCreateEdgeData", {1, 0, "target"}},
+      {"CannotCreateEdgeData", {1, 0, "value"}},
+      {"CannotCreateEdgeData", {1, 0, "value"}},
+      {"CannotCreateEdgeData", {1, 0, "props"}},
+      {"CannotCreateEdgeData", {1, 0, "props"}},
+      {"CannotCreateGraphData", {2, 1, "save"}},
+      {"CannotCreateGraphData", {2, 1, "Save"}},
+      {"CannotCreateGraphData", {2, 1, "save"}},
+  };
+  zkfaults::resetCount(FaultSite::ArrayCreation);
+  Graph_SerializedGraph_release(&handle, Graph_SerializedGraph_get(&handle));
+  ASSERT_EQ(zkfaults::calls(FaultSite::ArrayCreation), std::size(sites));
+  for (std::size_t k = 1; k <= std::size(sites); ++k) {
+    SCOPED_TRACE(k);
+    const Site& site = sites[k - 1];
+    zkfaults::ScopedFault fault(FaultSite::ArrayCreation, k);
+    expectGraphError([&] { Graph_SerializedGraph_get(&handle); }, site.id, site.args);
+  }
+  // Without data on the graph, its "props" is a new 0-by-1 double, refused as "save".
+  g->setData(nullptr);
+  zkfaults::ScopedFault fault(FaultSite::ArrayCreation, 18);
+  EXPECT_GRAPH_ERROR(Graph_SerializedGraph_get(&handle), "CannotCreateGraphData", 2, 1, "save");
+}
+
+TEST_F(SerializedGraphTest, IdArraysTheHostCannotMakeAreAnAllocationFailure) {
+  buildSample();
+  for (const auto& get : std::vector<std::function<void()>>{
+           [&] { Graph_VertexIDs_get(&handle); }, [&] { Graph_EdgeVectors_get(&handle); }}) {
+    zkfaults::ScopedFault fault(FaultSite::ArrayCreation, 1);
+    EXPECT_THROW(get(), cx::except::bad_alloc);
+  }
+}
+
+// A load that runs out of memory anywhere leaves the graph as it was.
+TEST_F(SerializedGraphTest, ALoadThatRunsOutOfMemoryLeavesTheGraph) {
+  gphDirectedGraph& g = buildSample();
+  const Array before = save(handle);
+  const Array other = savedGraph(
+      zkhost::string("x"),
+      vertexRecords({{u32(0), dbl(1), zkhost::string("a")}, {u32(4), dbl(2), nullptr}}),
+      edgeRecords({{u32(4), u32(0), dbl(3), zkhost::string("b")}}), zkhost::logicalScalar(true));
+  gphGraphHandle empty;
+  zkfaults::resetCount(FaultSite::ArrayCreation);
+  load(empty, other);
+  const std::size_t creations = zkfaults::calls(FaultSite::ArrayCreation);
+  ASSERT_GT(creations, 0u);
+  for (std::size_t k = 1; k <= creations; ++k) {
+    SCOPED_TRACE(k);
+    {
+      zkfaults::ScopedFault fault(FaultSite::ArrayCreation, k);
+      EXPECT_THROW(load(handle, other), cx::except::bad_alloc);
+    }
+    EXPECT_EQ(handle.get(), &g);
+    EXPECT_TRUE(vxArraysEqual(save(handle).get(), before.get()));
+  }
 }
 
 // --- Loading ----------------------------------------------------------------------------------
