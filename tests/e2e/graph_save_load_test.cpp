@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph_class_fixture.hpp"
+#include "interp/interp_host.hpp"
 #include "vx/vx_host.hpp"
 
 namespace {
@@ -186,6 +187,31 @@ TEST_F(GraphSaveLoadTest, VertexIdsAndEdgeVectors) {
   EXPECT_EQ(zkhost::dimensions(get(empty, "VertexIDs")), (std::vector<vxSize>{0, 1}));
   EXPECT_EQ(zkhost::dimensions(get(empty, "EdgeVectors")), (std::vector<vxSize>{0, 2}));
   EXPECT_EQ(zkhost::className(get(empty, "EdgeVectors")), "uint32");
+}
+
+// A depth-first callback that loads a saved graph into the graph being traversed, through the
+// Graph object it is given or through the script's own, would free the graph under the walk.
+TEST_F(GraphSaveLoadTest, ALoadIntoAGraphBeingVisitedIsRefused) {
+  Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  const Array before = save(g);
+  const Array other = save(sample(false));
+  for (const bool throughCallbackGraph : {true, false}) {
+    SCOPED_TRACE(throughCallbackGraph ? "the callback's Graph" : "the script's Graph");
+    auto registration = interp::registerFunction(
+        "zktest.saveload.load", [&](int, vxArray** plhs, int, vxArray* const* prhs) {
+          load(throughCallbackGraph ? ArrayRef(prhs[1]) : ArrayRef(g), other);
+          plhs[0] = vxCreateDoubleScalar(0);
+        });
+    Array callbacks =
+        zkhost::structScalar({{"event", string("DiscoverVertex")},
+                              {"state", doubleScalar(0)},
+                              {"callback", zkhost::functionHandle("zktest.saveload.load")}});
+    Array visitor = session().construct("DFSVisitor", {callbacks});
+    EXPECT_GRAPH_ERROR(session().call(visitor, "visit", 0, {g}), "InternalNullPtr",
+                       "load while the graph is searched or visited",
+                       "permission to change the graph");
+    EXPECT_TRUE(vxArraysEqual(save(g).get(), before.get()));
+  }
 }
 
 // --- Refused loads ------------------------------------------------------------------------------
