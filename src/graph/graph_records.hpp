@@ -16,12 +16,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "bridge/array_holders.hpp"
 #include "bridge/vertex_id_values.hpp"
-#include "graph/graph_types.hpp"
 #include "vx/vx.hpp"
 
 // Field names in field order; the field checks walk them first to last.
