@@ -9,7 +9,11 @@
 // session's slot (the adaptor, the getter and then the release that destroys the struct: the
 // session's own copy for the script, another 19 million arrays, is left out) and a property
 // write into a Graph object the session constructed. Both sides also report medians, and the
-// host arrays each accessor makes per vertex and edge.
+// host arrays each accessor makes per vertex and edge. After each side's run, its result
+// destroyed, the freed memory goes back to the system, so that every run starts from a heap
+// in the same state.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -125,74 +129,82 @@ std::string kindKey(const char* what) {
   return std::string(what) + (isDirectedKind<G> ? "/Directed" : "/Undirected");
 }
 
+// Gives the memory freed by a side back to the system, outside both stopwatches, so that every
+// run starts from the same heap: without it, a run after a teardown of millions of small
+// blocks either reuses them or first pays for merging them, and the figures of both sides
+// scatter by a factor of two.
+void returnFreedMemory() { malloc_trim(0); }
+
+// One comparison: `ours` times our side with the stopwatch it is given and answers whether its
+// result has the graph's counts; the plain side builds the graph of kind G from the edge pairs.
+template <class G, class Ours>
+void compareWithPlainBuild(benchmark::State& state, Ours&& ours) {
+  const EdgeColumns edges = edgeColumns(randomEdgeMatrix());
+  SideBySide run(state, kSaveLoadTarget);
+  Medians medians;
+  bool agreed = true;
+  auto oursSide = [&](Stopwatch& clock) {
+    agreed = ours(clock) && agreed;
+    returnFreedMemory();
+    medians.ours.push_back(clock.seconds());
+  };
+  auto plainSide = [&](Stopwatch& clock) {
+    {
+      typename PlainKindOf<G>::type graph;
+      clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
+      agreed = agreed && boost::num_edges(graph) == kEdgeCount;
+    }
+    returnFreedMemory();
+    medians.plain.push_back(clock.seconds());
+  };
+  run.warmUp(oursSide, plainSide);
+  medians = Medians();
+  for (auto _ : state) run.iteration(oursSide, plainSide);
+  if (!agreed) state.SkipWithError("our side or the plain build lacks vertices or edges");
+  run.report();
+  medians.report(state);
+}
+
+// The host arrays alive after `work`, per vertex and edge of the random graph, beyond those
+// alive before it.
+template <class Work>
+double arraysPerPart(Work&& work) {
+  const std::size_t before = vxLiveArrayCount();
+  work();
+  return double(vxLiveArrayCount() - before) / double(kVertexCount + kEdgeCount);
+}
+
 template <class G>
 void BM_Save(benchmark::State& state) {
   SourceGraph<G>& source = fixtureFor<SourceGraph<G>>(
       kindKey<G>("saveSource"), [] { return std::make_unique<SourceGraph<G>>(); });
-  const EdgeColumns edges = edgeColumns(randomEdgeMatrix());
-  SideBySide run(state, kSaveLoadTarget);
-  Medians medians;
-  double arraysPerPart = 0.0;
-  bool agreed = true;
-  auto saveOurs = [&](Stopwatch& clock) {
-    const std::size_t before = vxLiveArrayCount();
+  double made = 0.0;
+  compareWithPlainBuild<G>(state, [&](Stopwatch& clock) {
     const vxArray* saved = nullptr;
-    clock.measure([&] { saved = Graph_SerializedGraph_get(&source.handle); });
-    arraysPerPart = double(vxLiveArrayCount() - before) / double(kVertexCount + kEdgeCount);
-    const vxArray* vdata = saved->get_struct_field_by_number(0, 1);
-    const vxArray* edata = saved->get_struct_field_by_number(0, 2);
-    agreed = agreed && vxGetNumberOfElements(vdata) == kVertexCount &&
-             vxGetNumberOfElements(edata) == kEdgeCount;
+    made = arraysPerPart(
+        [&] { clock.measure([&] { saved = Graph_SerializedGraph_get(&source.handle); }); });
+    const bool complete =
+        vxGetNumberOfElements(saved->get_struct_field_by_number(0, 1)) == kVertexCount &&
+        vxGetNumberOfElements(saved->get_struct_field_by_number(0, 2)) == kEdgeCount;
     Graph_SerializedGraph_release(&source.handle, saved);
-    medians.ours.push_back(clock.seconds());
-  };
-  auto buildPlainSide = [&](Stopwatch& clock) {
-    typename PlainKindOf<G>::type graph;
-    clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
-    agreed = agreed && boost::num_edges(graph) == kEdgeCount;
-    medians.plain.push_back(clock.seconds());
-  };
-  run.warmUp(saveOurs, buildPlainSide);
-  medians = Medians();
-  for (auto _ : state) run.iteration(saveOurs, buildPlainSide);
-  if (!agreed) state.SkipWithError("the save or the plain build lacks vertices or edges");
-  run.report();
-  medians.report(state);
-  state.counters["arrays_per_part"] = arraysPerPart;
+    return complete;
+  });
+  state.counters["arrays_per_part"] = made;
 }
 
 template <class G>
 void BM_Load(benchmark::State& state) {
   SavedGraph<G>& source = fixtureFor<SavedGraph<G>>(
       kindKey<G>("loadSource"), [] { return std::make_unique<SavedGraph<G>>(); });
-  const EdgeColumns edges = edgeColumns(randomEdgeMatrix());
-  SideBySide run(state, kSaveLoadTarget);
-  Medians medians;
-  double arraysPerPart = 0.0;
-  bool agreed = true;
-  auto loadOurs = [&](Stopwatch& clock) {
+  double kept = 0.0;
+  compareWithPlainBuild<G>(state, [&](Stopwatch& clock) {
     gphGraphHandle handle;
-    const std::size_t before = vxLiveArrayCount();
-    clock.measure([&] { Graph_SerializedGraph_set(&handle, source.saved.get()); });
     // What the loaded graph keeps: the user data of every part, as loading stores it.
-    arraysPerPart = double(vxLiveArrayCount() - before) / double(kVertexCount + kEdgeCount);
-    agreed = agreed && handle.get()->vertexCount() == kVertexCount &&
-             handle.get()->edgeCount() == kEdgeCount;
-    medians.ours.push_back(clock.seconds());
-  };
-  auto buildPlainSide = [&](Stopwatch& clock) {
-    typename PlainKindOf<G>::type graph;
-    clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
-    agreed = agreed && boost::num_edges(graph) == kEdgeCount;
-    medians.plain.push_back(clock.seconds());
-  };
-  run.warmUp(loadOurs, buildPlainSide);
-  medians = Medians();
-  for (auto _ : state) run.iteration(loadOurs, buildPlainSide);
-  if (!agreed) state.SkipWithError("the load or the plain build lacks vertices or edges");
-  run.report();
-  medians.report(state);
-  state.counters["arrays_kept_per_part"] = arraysPerPart;
+    kept = arraysPerPart(
+        [&] { clock.measure([&] { Graph_SerializedGraph_set(&handle, source.saved.get()); }); });
+    return handle.get()->vertexCount() == kVertexCount && handle.get()->edgeCount() == kEdgeCount;
+  });
+  state.counters["arrays_kept_per_part"] = kept;
 }
 
 zkhost::Session& graphSession() {
@@ -215,29 +227,12 @@ template <class G>
 void BM_SaveThroughSession(benchmark::State& state) {
   SessionGraph<G>& source = fixtureFor<SessionGraph<G>>(
       kindKey<G>("sessionSaveSource"), [] { return std::make_unique<SessionGraph<G>>(); });
-  zkhost::Session& session = graphSession();
-  const EdgeColumns edges = edgeColumns(randomEdgeMatrix());
-  SideBySide run(state, kSaveLoadTarget);
-  Medians medians;
-  bool agreed = true;
-  auto saveOurs = [&](Stopwatch& clock) {
-    const std::size_t before = vxLiveArrayCount();
-    clock.measure([&] { session.getSlot(source.graph, "SerializedGraph"); });
-    agreed = agreed && vxLiveArrayCount() == before;  // the release destroyed the whole struct
-    medians.ours.push_back(clock.seconds());
-  };
-  auto buildPlainSide = [&](Stopwatch& clock) {
-    typename PlainKindOf<G>::type graph;
-    clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
-    agreed = agreed && boost::num_edges(graph) == kEdgeCount;
-    medians.plain.push_back(clock.seconds());
-  };
-  run.warmUp(saveOurs, buildPlainSide);
-  medians = Medians();
-  for (auto _ : state) run.iteration(saveOurs, buildPlainSide);
-  if (!agreed) state.SkipWithError("the save left arrays behind or the plain build lacks edges");
-  run.report();
-  medians.report(state);
+  compareWithPlainBuild<G>(state, [&](Stopwatch& clock) {
+    // The release inside getSlot destroys the whole struct: nothing may stay behind.
+    return arraysPerPart([&] {
+             clock.measure([&] { graphSession().getSlot(source.graph, "SerializedGraph"); });
+           }) == 0.0;
+  });
 }
 
 template <class G>
@@ -245,71 +240,54 @@ void BM_LoadThroughSession(benchmark::State& state) {
   SavedGraph<G>& source = fixtureFor<SavedGraph<G>>(
       kindKey<G>("loadSource"), [] { return std::make_unique<SavedGraph<G>>(); });
   zkhost::Session& session = graphSession();
-  const EdgeColumns edges = edgeColumns(randomEdgeMatrix());
-  SideBySide run(state, kSaveLoadTarget);
-  Medians medians;
-  bool agreed = true;
-  auto loadOurs = [&](Stopwatch& clock) {
+  compareWithPlainBuild<G>(state, [&](Stopwatch& clock) {
     zkhost::Array graph = session.construct("Graph");
     clock.measure([&] { session.set(graph, "SerializedGraph", source.saved.get()); });
-    agreed = agreed && zkhost::toDouble(session.get(graph, "VertexCount")) == kVertexCount &&
-             zkhost::toDouble(session.get(graph, "EdgeCount")) == kEdgeCount;
-    medians.ours.push_back(clock.seconds());
-  };
-  auto buildPlainSide = [&](Stopwatch& clock) {
-    typename PlainKindOf<G>::type graph;
-    clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
-    agreed = agreed && boost::num_edges(graph) == kEdgeCount;
-    medians.plain.push_back(clock.seconds());
-  };
-  run.warmUp(loadOurs, buildPlainSide);
-  medians = Medians();
-  for (auto _ : state) run.iteration(loadOurs, buildPlainSide);
-  if (!agreed) state.SkipWithError("the load or the plain build lacks vertices or edges");
-  run.report();
-  medians.report(state);
+    return zkhost::toDouble(session.get(graph, "VertexCount")) == kVertexCount &&
+           zkhost::toDouble(session.get(graph, "EdgeCount")) == kEdgeCount;
+  });
 }
 
 BENCHMARK_TEMPLATE(BM_Save, DirectedGraph)
     ->Name("Save/Directed")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Load, DirectedGraph)
     ->Name("Load/Directed")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_LoadThroughSession, DirectedGraph)
     ->Name("Load/Directed/Session")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_SaveThroughSession, DirectedGraph)
     ->Name("Save/Directed/Session")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Save, UndirectedGraph)
     ->Name("Save/Undirected")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Load, UndirectedGraph)
     ->Name("Load/Undirected")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_TEMPLATE(BM_LoadThroughSession, UndirectedGraph)
     ->Name("Load/Undirected/Session")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_SaveThroughSession, UndirectedGraph)
     ->Name("Save/Undirected/Session")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

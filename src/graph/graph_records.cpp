@@ -9,6 +9,7 @@
 #include "bridge/scalar_readers.hpp"
 #include "bridge/struct_fields.hpp"
 #include "bridge/whole_scalar.hpp"
+#include "cx/except.hpp"
 #include "errors/graph_errors.hpp"
 #include "zdyn/zdyn.hpp"
 
@@ -51,8 +52,27 @@ std::int64_t wholeIdFieldValue(const vxArray* field, const char* context, const 
   return *whole;
 }
 
-SharedArray recordUserData(const vxArray* props) {
-  return props ? shareArray(zdynConvertArrayToInternal(props, true)) : SharedArray();
+namespace {
+
+// The 0-by-1 double that stands for no user data.
+bool isNoDataMarker(const vxArray* a) {
+  if (vxGetClassID(a) != vxDOUBLE_CLASS || vxGetNumberOfDimensions(a) != 2) return false;
+  const vxSize* dims = a->get_dimensions();
+  return dims[0] == 0 && dims[1] == 1;
+}
+
+}  // namespace
+
+SharedArray LoadedUserData::operator()(const vxArray* props) {
+  if (props == nullptr) return SharedArray();
+  if (!isNoDataMarker(props)) return shareArray(zdynConvertArrayToInternal(props, true));
+  if (!none_) {
+    none_ = shareArray(zdynConvertArrayToInternal(props, true));
+    return none_;
+  }
+  SharedArray copy = shareArray(vxCreateSharedDataCopy(none_.get()));
+  if (!copy) throw cx::except::bad_alloc();  // as the conversion it stands for would
+  return copy;
 }
 
 std::vector<VertexRecord> readVertexRecords(const vxArray* records, VertexIdBounds ids) {
@@ -61,6 +81,7 @@ std::vector<VertexRecord> readVertexRecords(const vxArray* records, VertexIdBoun
   std::vector<VertexRecord> loaded(count);
   // IDs taken so far: a bit for every ID up to the largest one read, which memory allows.
   std::vector<bool> taken;
+  LoadedUserData userData;
   for (vxIndex k = 0; k < count; ++k) {
     VertexRecord& vertex = loaded[k];
     const vxArray* id = recordField(records, k, field[0]);
@@ -74,7 +95,7 @@ std::vector<VertexRecord> readVertexRecords(const vxArray* records, VertexIdBoun
     }
     taken[vertex.id] = true;
     vertex.value = vxscalar<double>(recordField(records, k, field[1]));
-    vertex.data = recordUserData(recordField(records, k, field[2]));
+    vertex.data = userData(recordField(records, k, field[2]));
   }
   return loaded;
 }

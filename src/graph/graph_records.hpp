@@ -50,9 +50,19 @@ inline const vxArray* recordField(const vxArray* records, vxIndex element, int f
 std::int64_t wholeIdFieldValue(const vxArray* field, const char* context, const char* name,
                                VertexIdBounds bounds);
 
-// The user data of a record's "props": its internal-form copy behind a shared owner; no array
-// means no user data.
-SharedArray recordUserData(const vxArray* props);
+// The user data of the records of one load: each record's "props" in the internal form, behind
+// a shared owner; no array means no user data. The 0-by-1 double that save writes for a part
+// without user data is stored as it comes, like any other datum, but it is converted once per
+// load: every part that carries it gets its own shared-data copy of that one internal array,
+// which costs the host a fraction of a conversion. An empty array has no elements whose form
+// could differ between the copies.
+class LoadedUserData {
+ public:
+  SharedArray operator()(const vxArray* props);
+
+ private:
+  SharedArray none_;
+};
 
 // One vertex record, read and checked.
 struct VertexRecord {
@@ -63,7 +73,7 @@ struct VertexRecord {
 
 // Every record of a vertex record struct, checked as checkRecordStruct says, then element by
 // element: "id" read as above and checked against `ids`, "value" by vxscalar, the user data
-// converted. An ID that an earlier record already has raises
+// converted by LoadedUserData. An ID that an earlier record already has raises
 // FieldTypeWrong("vertex data", "id", "vertex ID that no other record has", class name, 1, "").
 std::vector<VertexRecord> readVertexRecords(const vxArray* records, VertexIdBounds ids);
 

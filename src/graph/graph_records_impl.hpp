@@ -80,16 +80,17 @@ vxArray* gphGraph<G>::edgeStructArray() const {
   const auto failed = [e](vxIndex k, const char* field) {
     raiseCannotCreateEdgeData(CannotCreateEdgeData(e, k, field));
   };
+  // The end IDs are read first, in one walk: their vertex records lie all over memory, and
+  // reading them between the array creations below would wait for each of them in turn.
+  // The ends are as added: an undirected edge keeps the order in which its ends were given.
+  const VertexIdPairs ends = edgeIdPairs();
   SavedFieldValues make;
   vxIndex k = 0;
   for (auto range = boost::edges(g); range.first != range.second; ++range.first, ++k) {
     const EdgePropData& edge = g[*range.first];
-    // The ends as added: an undirected edge keeps the order in which its ends were given.
-    const unsigned sourceId = g[boost::source(*range.first, g)].id;
-    const unsigned targetId = g[boost::target(*range.first, g)].id;
     const auto& names = edgeRecordFieldNames;
-    gph_detail::storeRecordField(records.get(), names, k, 0, make.id(sourceId), failed);
-    gph_detail::storeRecordField(records.get(), names, k, 1, make.id(targetId), failed);
+    gph_detail::storeRecordField(records.get(), names, k, 0, make.id(ends[k].first), failed);
+    gph_detail::storeRecordField(records.get(), names, k, 1, make.id(ends[k].second), failed);
     gph_detail::storeRecordField(records.get(), names, k, 2, make.value(edge.value), failed);
     gph_detail::storeRecordField(records.get(), names, k, 3, make.userData(edge.data), failed);
   }
@@ -143,6 +144,7 @@ void gphGraph<G>::addEdgesFromStruct(const vxArray* records) {
   const VertexIdBounds ids{minId(), maxId()};
   const vxSize count = vxGetNumberOfElements(records);
   std::vector<LoadedEdge> loaded(count);
+  LoadedUserData userData;
   for (vxIndex k = 0; k < count; ++k) {
     LoadedEdge& edge = loaded[k];
     const std::int64_t sourceId =
@@ -153,7 +155,7 @@ void gphGraph<G>::addEdgesFromStruct(const vxArray* records) {
     edge.target = lookupVertex(vertexIdWithin(targetId, ids));
     edge.source = lookupVertex(vertexIdWithin(sourceId, ids));
     edge.value = vxscalar<double>(recordField(records, k, field[2]));
-    edge.data = recordUserData(recordField(records, k, field[3]));
+    edge.data = userData(recordField(records, k, field[3]));
   }
 
   // Each record goes to its own new edge, also when an older edge joins the same ends.

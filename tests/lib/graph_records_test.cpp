@@ -234,6 +234,29 @@ TYPED_TEST(RecordsTest, PropsWithoutAnArrayMeanNoUserData) {
   EXPECT_EQ(g.edgeValue(0, 1), 3.0);
 }
 
+// The 0-by-1 double that save writes for no data is stored as every datum is, each part with
+// an array of its own: handing one part's datum back leaves the others' as they were.
+TYPED_TEST(RecordsTest, EveryPartKeepsItsOwnCopyOfTheNoDataMarker) {
+  auto& g = this->g();
+  const Array none = zkhost::emptyDouble(0, 1);
+  const Array vertices =
+      vertexRecords({{u32(0), dbl(0), none}, {u32(1), dbl(0), none}, {u32(2), dbl(0), none}});
+  g.addVerticesFromStruct(vertices.get());
+  std::vector<SharedArray> stored;
+  for (unsigned id = 0; id < 3; ++id) stored.push_back(g.getData(id));
+  for (const SharedArray& datum : stored) {
+    ASSERT_TRUE(datum);
+    EXPECT_TRUE(vxIsInternalForm(datum.get()));
+    EXPECT_TRUE(vxArraysEqual(datum.get(), none.get()));
+  }
+  EXPECT_NE(stored[0].get(), stored[1].get());
+  const Array datum = zkhost::string("d");
+  setVertexData(g, g.lookupVertex(1), datum.get());
+  EXPECT_FALSE(vxIsInternalForm(stored[1].get()));
+  EXPECT_TRUE(vxIsInternalForm(stored[0].get()));
+  EXPECT_TRUE(vxIsInternalForm(stored[2].get()));
+}
+
 TYPED_TEST(RecordsTest, RecordFieldsMayStandInAnyOrder) {
   auto& g = this->g();
   const Array vertices = zkhost::structRow({"props", "id", "value"}, {{nullptr, u32(4), dbl(8)}});

@@ -169,10 +169,16 @@ TEST_F(SerializedGraphTest, IdArraysTheHostCannotMakeAreAnAllocationFailure) {
 TEST_F(SerializedGraphTest, ALoadThatRunsOutOfMemoryLeavesTheGraph) {
   gphDirectedGraph& g = buildSample();
   const Array before = save(handle);
+  // Two parts carry the no-data marker, which a load converts once and then copies.
+  const Array none = zkhost::emptyDouble(0, 1);
   const Array other = savedGraph(
       zkhost::string("x"),
-      vertexRecords({{u32(0), dbl(1), zkhost::string("a")}, {u32(4), dbl(2), nullptr}}),
-      edgeRecords({{u32(4), u32(0), dbl(3), zkhost::string("b")}}), zkhost::logicalScalar(true));
+      vertexRecords({{u32(0), dbl(1), zkhost::string("a")},
+                     {u32(4), dbl(2), nullptr},
+                     {u32(5), dbl(2), none},
+                     {u32(6), dbl(2), none}}),
+      edgeRecords({{u32(4), u32(0), dbl(3), zkhost::string("b")}, {u32(5), u32(6), dbl(3), none}}),
+      zkhost::logicalScalar(true));
   gphGraphHandle empty;
   zkfaults::resetCount(FaultSite::ArrayCreation);
   load(empty, other);
