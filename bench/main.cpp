@@ -1,10 +1,38 @@
 // The benchmark runner: Google Benchmark's usual flags, console output, then the side-by-side
 // summary. For machine-readable results add --benchmark_out=FILE --benchmark_out_format=json.
+// Own flags: --zk_build_scaling adds the build comparisons at three graph sizes. The build
+// comparisons start this program again with --zk_build_process=... for each set of builds.
+#include <cstring>
+
 #include <benchmark/benchmark.h>
 
+#include "build_benchmarks.hpp"
+#include "build_processes.hpp"
 #include "summary_reporter.hpp"
 
+namespace {
+
+// Removes argv[k] when it is `flag` and tells whether it was there.
+bool takeFlag(int& argc, char** argv, const char* flag) {
+  bool found = false;
+  int kept = 1;
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], flag) == 0) {
+      found = true;
+    } else {
+      argv[kept++] = argv[k];
+    }
+  }
+  argc = kept;
+  return found;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  int status = 0;
+  if (zkbench::runBuildProcessIfAsked(argc, argv, status)) return status;
+  if (takeFlag(argc, argv, "--zk_build_scaling")) zkbench::registerBuildScalingBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   zkbench::SummaryReporter reporter;
