@@ -38,9 +38,12 @@ void VertexIdTable::reserveFor(std::size_t more) {
 
 void VertexIdTable::setSlot(unsigned id, VertexDescriptor v) {
   if (id > maxVertexId) raiseBeyondIdSpace(id);
-  if (entries_.size() <= id) entries_.resize(std::size_t{id} + 1, VertexDescriptor());
+  const bool existed = id < entries_.size();
+  if (!existed) entries_.resize(std::size_t{id} + 1, VertexDescriptor());
   const bool wasLive = entries_[id] != VertexDescriptor();
   const bool isLiveNow = v != VertexDescriptor();
+  // A part of an earlier vertex under this ID may hold the very address v has now.
+  if (existed && isLiveNow && entries_[id] != v) history_.noteIdReissued(id);
   // Retire first so that the bounds move while the entry still reads as it was.
   if (wasLive && !isLiveNow) noteRetired(id);
   entries_[id] = v;

@@ -18,6 +18,7 @@
 #include <boost/graph/properties.hpp>
 
 #include "graph/graph_types.hpp"
+#include "graph/record_history.hpp"
 
 // The largest vertex ID: 4294967295 has no ID + 1 in 32 bits and is refused.
 constexpr unsigned maxVertexId = 4294967294u;
@@ -44,10 +45,15 @@ class VertexIdTable {
   void dropLast();
   // Sets entry id to v (null retires it), growing the table to id + 1 entries first when it
   // is shorter. Raises VertexIDOutOfRange(id, 0, maxVertexId) for an ID above maxVertexId.
+  // Giving an entry that existed already to a vertex it did not hold is logged in history().
   void setSlot(unsigned id, VertexDescriptor v);
   // Room for `more` appends without reallocation, growing geometrically so that many small
   // bulk additions stay linear overall.
   void reserveFor(std::size_t more);
+
+  // The storage's log of the events that parts check for (record_history.hpp).
+  RecordHistory& history() noexcept { return history_; }
+  const RecordHistory& history() const noexcept { return history_; }
 
  private:
   void noteLive(unsigned id) noexcept;
@@ -57,6 +63,7 @@ class VertexIdTable {
   std::size_t liveCount_ = 0;
   unsigned minLive_ = 0;
   unsigned maxLive_ = 0;
+  RecordHistory history_;
 };
 
 // The graph property of a storage object and the table in it.
