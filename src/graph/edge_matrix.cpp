@@ -7,6 +7,7 @@
 
 EdgeMatrix::EdgeMatrix(const vxArray* matrix)
     : matrix_(matrix),
+      uint32Ids_(nullptr),
       classId_(vxGetClassID(matrix)),
       converter_(matrix),
       rowPairs_(false),
@@ -35,22 +36,29 @@ EdgeMatrix::EdgeMatrix(const vxArray* matrix)
   rows_ = rows;
   rowPairs_ = columns == 2 && rows >= 2;
   pairCount_ = vxGetNumberOfElements(matrix) / 2;
+  if (classId_ == vxUINT32_CLASS && pairCount_ != 0) {
+    uint32Ids_ = static_cast<const unsigned char*>(vxGetData(matrix));
+  }
 }
 
-unsigned EdgeMatrix::idAt(std::size_t k) const {
-  if (classId_ == vxUINT32_CLASS) {
-    std::uint32_t id;
-    std::memcpy(&id, static_cast<const unsigned char*>(vxGetData(matrix_)) + k * sizeof id,
-                sizeof id);
-    return id;
-  }
+unsigned EdgeMatrix::convertedIdAt(std::size_t k) const {
   return scalarValueAt<std::uint32_t>(converter_, k);
 }
 
 unsigned EdgeMatrix::largestId() const {
   unsigned largest = 0;
   const std::size_t n = 2 * pairCount_;
-  for (std::size_t k = 0; k < n; ++k) largest = std::max(largest, idAt(k));
+  if (uint32Ids_ != nullptr) {
+    // One pass over every ID of a build's matrix: kept free of the class test so that it runs
+    // at the speed of memory.
+    for (std::size_t k = 0; k < n; ++k) {
+      std::uint32_t id;
+      std::memcpy(&id, uint32Ids_ + k * sizeof id, sizeof id);
+      largest = std::max(largest, id);
+    }
+    return largest;
+  }
+  for (std::size_t k = 0; k < n; ++k) largest = std::max(largest, convertedIdAt(k));
   return largest;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "bridge/array_iterator.hpp"
 #include "graph/graph_types.hpp"
@@ -33,9 +34,18 @@ class EdgeMatrix {
 
  private:
   // The ID at linear position k; the pairs cover exactly positions 0 to 2 * pairCount - 1.
-  unsigned idAt(std::size_t k) const;
+  // uint32 elements are read where they lie: a build reads every ID twice, and a call and a
+  // class test per ID would cost more than the read.
+  unsigned idAt(std::size_t k) const {
+    if (uint32Ids_ == nullptr) return convertedIdAt(k);
+    std::uint32_t id;
+    std::memcpy(&id, uint32Ids_ + k * sizeof id, sizeof id);
+    return id;
+  }
+  unsigned convertedIdAt(std::size_t k) const;
 
   const vxArray* matrix_;
+  const unsigned char* uint32Ids_;  // the elements of a uint32 matrix; null for other classes
   vxClassID classId_;
   vxArrayScalarIterator<std::uint32_t> converter_;  // reads the classes other than uint32
   bool rowPairs_;

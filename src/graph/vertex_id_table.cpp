@@ -13,17 +13,7 @@ namespace {
 
 }  // namespace
 
-void VertexIdTable::requireRoomFor(std::size_t count) const {
-  const std::size_t capacity = std::size_t{maxVertexId} + 1;
-  if (count > capacity - entries_.size()) raiseBeyondIdSpace(capacity);
-}
-
-unsigned VertexIdTable::append(VertexDescriptor v) {
-  const unsigned id = static_cast<unsigned>(entries_.size());
-  entries_.push_back(v);
-  noteLive(id);
-  return id;
-}
+void VertexIdTable::raiseNoRoom() const { raiseBeyondIdSpace(std::size_t{maxVertexId} + 1); }
 
 void VertexIdTable::dropLast() {
   const unsigned id = static_cast<unsigned>(entries_.size() - 1);
@@ -31,9 +21,8 @@ void VertexIdTable::dropLast() {
   entries_.pop_back();
 }
 
-void VertexIdTable::reserveFor(std::size_t more) {
-  const std::size_t wanted = entries_.size() + more;
-  if (wanted > entries_.capacity()) entries_.reserve(std::max(wanted, 2 * entries_.capacity()));
+void VertexIdTable::grow(std::size_t more) {
+  entries_.reserve(std::max(entries_.size() + more, 2 * entries_.capacity()));
 }
 
 void VertexIdTable::setSlot(unsigned id, VertexDescriptor v) {
