@@ -2,7 +2,7 @@
 // parallel edges kept): addEdgeVector on a new gphGraph<G>, beside add_vertex and add_edge into
 // the plain storage with exactly the documented records (plain_graph.hpp).
 //
-// Every figure comes from separate processes (build_processes.hpp): for each of kRounds rounds
+// Every figure comes from separate processes (build_processes.hpp): for each of the rounds
 // one process per side, the two sides started in turn, each building the graph kBuilds times
 // with the graph destroyed in between. The first build of a process runs on a fresh heap and
 // the later ones on a heap the earlier graph was freed into, so they are reported apart:
@@ -29,7 +29,7 @@
 namespace zkbench {
 namespace {
 
-constexpr int kRounds = 3;
+int buildRounds = 3;
 constexpr int kBuilds = 3;
 constexpr double kTimeTarget = 1.2;
 constexpr double kMemoryTarget = 1.05;
@@ -70,7 +70,7 @@ std::string checkReport(const BuildReport& report, const BuildSize& size) {
 
 BuildComparison compare(bool directed, const BuildSize& size) {
   BuildComparison comparison;
-  for (int round = 0; round < kRounds && comparison.error.empty(); ++round) {
+  for (int round = 0; round < buildRounds && comparison.error.empty(); ++round) {
     BuildReport reports[2];
     // The side that goes first alternates, as in the in-process comparisons.
     for (int turn = 0; turn < 2; ++turn) {
@@ -171,6 +171,8 @@ void registerBuildBenchmarks(const std::string& prefix, BuildSize size) {
 }();
 
 }  // namespace
+
+void setBuildRounds(int rounds) { buildRounds = rounds; }
 
 void registerBuildScalingBenchmarks() {
   for (const BuildSize size : {BuildSize{250'000, 1'000'000}, BuildSize{1'000'000, 4'000'000},

@@ -9,4 +9,8 @@ namespace zkbench {
 // size needs about 3.5 GiB and several minutes.
 void registerBuildScalingBenchmarks();
 
+// Rounds of the build comparisons (--zk_build_rounds=N, default 3): on a busy machine more
+// rounds give steadier medians.
+void setBuildRounds(int rounds);
+
 }  // namespace zkbench

@@ -1,7 +1,9 @@
 // The benchmark runner: Google Benchmark's usual flags, console output, then the side-by-side
 // summary. For machine-readable results add --benchmark_out=FILE --benchmark_out_format=json.
-// Own flags: --zk_build_scaling adds the build comparisons at three graph sizes. The build
-// comparisons start this program again with --zk_build_process=... for each set of builds.
+// Own flags: --zk_build_scaling adds the build comparisons at three graph sizes, and
+// --zk_build_rounds=N sets their number of rounds (3). The build comparisons start this
+// program again with --zk_build_process=... for each set of builds.
+#include <cstdlib>
 #include <cstring>
 
 #include <benchmark/benchmark.h>
@@ -27,12 +29,31 @@ bool takeFlag(int& argc, char** argv, const char* flag) {
   return found;
 }
 
+// Removes an argument "prefix<number>" and answers the number; `absent` without one.
+int takeNumber(int& argc, char** argv, const char* prefix, int absent) {
+  const std::size_t length = std::strlen(prefix);
+  int number = absent;
+  int kept = 1;
+  for (int k = 1; k < argc; ++k) {
+    if (std::strncmp(argv[k], prefix, length) == 0) {
+      number = std::atoi(argv[k] + length);
+    } else {
+      argv[kept++] = argv[k];
+    }
+  }
+  argc = kept;
+  return number;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int status = 0;
   if (zkbench::runBuildProcessIfAsked(argc, argv, status)) return status;
   if (takeFlag(argc, argv, "--zk_build_scaling")) zkbench::registerBuildScalingBenchmarks();
+  const int rounds = takeNumber(argc, argv, "--zk_build_rounds=", 3);
+  if (rounds < 1) return 1;
+  zkbench::setBuildRounds(rounds);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   zkbench::SummaryReporter reporter;

@@ -54,8 +54,10 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
       line.oursBest += oursBytes;
       line.plainBest += plainBytes;
     } else {
-      const double oursMedian = counterOr(run, "ours_median_ms", -1.0);
-      const double plainMedian = counterOr(run, "plain_median_ms", -1.0);
+      // A run that reports only its fastest times stands with them in both columns.
+      const double oursMedian = counterOr(run, "ours_median_ms", counterOr(run, "ours_ms", -1.0));
+      const double plainMedian =
+          counterOr(run, "plain_median_ms", counterOr(run, "plain_ms", -1.0));
       if (oursMedian < 0.0 || plainMedian <= 0.0) continue;
       line.oursMedian += oursMedian;
       line.plainMedian += plainMedian;
