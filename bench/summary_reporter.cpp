@@ -81,7 +81,7 @@ void SummaryReporter::printComparisons(std::ostream& out) const {
   out << "\nSide by side (ours / plain Boost Graph Library; the target applies to the median "
          "ratio)\n";
   char header[200];
-  std::snprintf(header, sizeof header, "%-40s %-6s %10s %10s %7s %10s %10s %7s  %s\n", "benchmark",
+  std::snprintf(header, sizeof header, "%-46s %-6s %10s %10s %7s %10s %10s %7s  %s\n", "benchmark",
                 "unit", "ours med", "plain med", "ratio", "ours best", "plain best", "ratio",
                 "target");
   out << header;
@@ -89,7 +89,7 @@ void SummaryReporter::printComparisons(std::ostream& out) const {
     const Line& line = lines_.at(name);
     char row[300];
     if (!line.error.empty() || line.runs == 0) {
-      std::snprintf(row, sizeof row, "%-40s failed: %s\n", name.c_str(),
+      std::snprintf(row, sizeof row, "%-46s failed: %s\n", name.c_str(),
                     line.error.empty() ? "no counters" : line.error.c_str());
       out << row;
       continue;
@@ -102,11 +102,11 @@ void SummaryReporter::printComparisons(std::ostream& out) const {
                     medianRatio <= line.target ? "met" : "MISSED");
     }
     if (line.memory) {
-      std::snprintf(row, sizeof row, "%-40s %-6s %10.1f %10.1f %7.3f %10s %10s %7s  %s\n",
+      std::snprintf(row, sizeof row, "%-46s %-6s %10.1f %10.1f %7.3f %10s %10s %7s  %s\n",
                     name.c_str(), "B/edge", line.oursMedian / runs, line.plainMedian / runs,
                     medianRatio, "", "", "", verdict);
     } else {
-      std::snprintf(row, sizeof row, "%-40s %-6s %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f  %s\n",
+      std::snprintf(row, sizeof row, "%-46s %-6s %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f  %s\n",
                     name.c_str(), "ms", line.oursMedian / runs, line.plainMedian / runs,
                     medianRatio, line.oursBest / runs, line.plainBest / runs,
                     line.oursBest / line.plainBest, verdict);
