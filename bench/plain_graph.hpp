@@ -52,9 +52,6 @@ template <class G>
 using PlainOf = PlainStorage<typename boost::conditional<isDirectedKind<G>, boost::bidirectionalS,
                                                          boost::undirectedS>::type>;
 
-static_assert(sizeof(PlainVertexRecord) == sizeof(SharedArray) + 16, "three plain vertex fields");
-static_assert(sizeof(PlainEdgeRecord) == sizeof(SharedArray) + 8, "two plain edge fields");
-
 // An empty plain graph with its (empty) vertex-ID table, as the library's graphs start.
 template <class PG>
 void preparePlain(PG& g) {
@@ -63,9 +60,11 @@ void preparePlain(PG& g) {
 }
 
 // add_vertex for IDs 0 to vertexCount - 1, each vertex entered in the table under its ID,
-// then add_edge for every pair by those IDs.
-template <class PG>
-void buildPlain(PG& g, const EdgeColumns& edges, unsigned vertexCount) {
+// then add_edge for every (sources[k], targets[k]) by those IDs. The IDs may be stored as any
+// number type; they are converted as a plain program would, with a cast.
+template <class PG, class Id>
+void buildPlain(PG& g, const Id* sources, const Id* targets, std::size_t edgeCount,
+                unsigned vertexCount) {
   std::vector<VertexDescriptor>& table =
       *boost::get_property(g, boost::graph_zelkor_data).vertexTable;
   table.reserve(vertexCount);
@@ -74,9 +73,15 @@ void buildPlain(PG& g, const EdgeColumns& edges, unsigned vertexCount) {
     g[v].id = id;
     table.push_back(v);
   }
-  for (std::size_t k = 0; k < edges.count; ++k) {
-    boost::add_edge(table[edges.sources[k]], table[edges.targets[k]], g);
+  for (std::size_t k = 0; k < edgeCount; ++k) {
+    boost::add_edge(table[static_cast<std::size_t>(sources[k])],
+                    table[static_cast<std::size_t>(targets[k])], g);
   }
+}
+
+template <class PG>
+void buildPlain(PG& g, const EdgeColumns& edges, unsigned vertexCount) {
+  buildPlain(g, edges.sources, edges.targets, edges.count, vertexCount);
 }
 
 }  // namespace zkbench

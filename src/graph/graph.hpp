@@ -115,6 +115,7 @@ class gphGraph : public gphGraphBase {
 
   SharedArray setData(const vxArray* data) override;
 
+  void applyTraversal(TraversalFunction traversal, unsigned startId) override;
   bool isReachable(unsigned fromId, unsigned toId) const override;
   VertexIdList depthFirstTraverse(unsigned startId) const override;
   std::list<VertexIdList> depthFirstTraverse(VertexIdList startIds) const override;

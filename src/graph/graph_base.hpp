@@ -10,11 +10,18 @@
 #include <string>
 #include <vector>
 
+#include <boost/function/function_fwd.hpp>
+
 #include "bridge/array_holders.hpp"
 #include "graph/graph_types.hpp"
 
 class gphVertexBase;
 class gphEdgeBase;
+class gphGraphBase;
+
+// A search that a graph runs over itself from a start vertex ID (traversal/traversal_registry.hpp
+// makes them); it may be empty.
+using TraversalFunction = boost::function<void(gphGraphBase* graph, unsigned startId)>;
 
 class gphGraphBase {
  public:
@@ -101,7 +108,9 @@ class gphGraphBase {
   // (0: no limit).
   virtual void findIf(VertexIdList* vertexHits, VertexIdPairs* edgeHits, const vxArray* predicate,
                       const vxArray* searchData, unsigned count) const = 0;
-  // applyTraversal(traversal function, start ID)
+  // Calls the function with this graph and the start ID; an empty function raises
+  // boost::bad_function_call ("call to empty boost::function").
+  virtual void applyTraversal(TraversalFunction traversal, unsigned startId) = 0;
   virtual bool isReachable(unsigned fromId, unsigned toId) const = 0;
   // The start first, then every vertex it reaches in depth-first preorder.
   virtual VertexIdList depthFirstTraverse(unsigned startId) const = 0;
