@@ -1,15 +1,12 @@
 #include "graph/edge_matrix.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "errors/graph_errors.hpp"
 
 EdgeMatrix::EdgeMatrix(const vxArray* matrix)
-    : matrix_(matrix),
-      uint32Ids_(nullptr),
+    : elements_(nullptr),
       classId_(vxGetClassID(matrix)),
-      converter_(matrix),
       rowPairs_(false),
       rows_(0),
       pairCount_(0) {
@@ -36,30 +33,31 @@ EdgeMatrix::EdgeMatrix(const vxArray* matrix)
   rows_ = rows;
   rowPairs_ = columns == 2 && rows >= 2;
   pairCount_ = vxGetNumberOfElements(matrix) / 2;
-  if (classId_ == vxUINT32_CLASS && pairCount_ != 0) {
-    uint32Ids_ = static_cast<const unsigned char*>(vxGetData(matrix));
-  }
+  if (pairCount_ != 0) elements_ = static_cast<const unsigned char*>(vxGetData(matrix));
 }
 
-unsigned EdgeMatrix::convertedIdAt(std::size_t k) const {
-  return scalarValueAt<std::uint32_t>(converter_, k);
+// One pass over every ID, with the class decided once outside the loop.
+template <class T>
+unsigned EdgeMatrix::largestIdOf() const {
+  unsigned largest = 0;
+  const std::size_t n = 2 * pairCount_;
+  for (std::size_t k = 0; k < n; ++k) {
+    largest = std::max(largest, vxconvert::convertElement<std::uint32_t>(element<T>(k)));
+  }
+  return largest;
 }
 
 unsigned EdgeMatrix::largestId() const {
-  unsigned largest = 0;
-  const std::size_t n = 2 * pairCount_;
-  if (uint32Ids_ != nullptr) {
-    // One pass over every ID of a build's matrix: kept free of the class test so that it runs
-    // at the speed of memory.
-    for (std::size_t k = 0; k < n; ++k) {
-      std::uint32_t id;
-      std::memcpy(&id, uint32Ids_ + k * sizeof id, sizeof id);
-      largest = std::max(largest, id);
-    }
-    return largest;
+  switch (classId_) {
+    case vxUINT32_CLASS:
+      return largestIdOf<std::uint32_t>();
+    case vxDOUBLE_CLASS:
+      return largestIdOf<double>();
+    case vxINT32_CLASS:
+      return largestIdOf<std::int32_t>();
+    default:
+      return largestIdOf<std::uint64_t>();
   }
-  for (std::size_t k = 0; k < n; ++k) largest = std::max(largest, convertedIdAt(k));
-  return largest;
 }
 
 unsigned EdgeMatrix::smallestIdFrom(std::uint64_t bound) const {

@@ -5,13 +5,17 @@
 // uint32 matrices are read directly; double, int32 and uint64 matrices are converted element
 // by element as every ID reader converts them (floating values truncated toward zero, wider
 // integers cut to their low 32 bits).
+//
+// A build reads every ID of the matrix twice or three times, so an ID is read inline: the
+// class test is a branch that always goes the same way, with no call and no range check (the
+// pairs cover exactly positions 0 to 2 * pairCount - 1).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-#include "bridge/array_iterator.hpp"
+#include "bridge/scalar_readers.hpp"
 #include "graph/graph_types.hpp"
 #include "vx/vx.hpp"
 
@@ -33,21 +37,30 @@ class EdgeMatrix {
   unsigned smallestIdFrom(std::uint64_t bound) const;
 
  private:
-  // The ID at linear position k; the pairs cover exactly positions 0 to 2 * pairCount - 1.
-  // uint32 elements are read where they lie: a build reads every ID twice, and a call and a
-  // class test per ID would cost more than the read.
+  // The ID at linear position k.
   unsigned idAt(std::size_t k) const {
-    if (uint32Ids_ == nullptr) return convertedIdAt(k);
-    std::uint32_t id;
-    std::memcpy(&id, uint32Ids_ + k * sizeof id, sizeof id);
-    return id;
+    switch (classId_) {
+      case vxUINT32_CLASS:
+        return element<std::uint32_t>(k);
+      case vxDOUBLE_CLASS:
+        return vxconvert::convertElement<std::uint32_t>(element<double>(k));
+      case vxINT32_CLASS:
+        return vxconvert::convertElement<std::uint32_t>(element<std::int32_t>(k));
+      default:
+        return vxconvert::convertElement<std::uint32_t>(element<std::uint64_t>(k));
+    }
   }
-  unsigned convertedIdAt(std::size_t k) const;
+  template <class T>
+  T element(std::size_t k) const {
+    T v;
+    std::memcpy(&v, elements_ + k * sizeof v, sizeof v);
+    return v;
+  }
+  template <class T>
+  unsigned largestIdOf() const;
 
-  const vxArray* matrix_;
-  const unsigned char* uint32Ids_;  // the elements of a uint32 matrix; null for other classes
+  const unsigned char* elements_;
   vxClassID classId_;
-  vxArrayScalarIterator<std::uint32_t> converter_;  // reads the classes other than uint32
   bool rowPairs_;
   std::size_t rows_;
   std::size_t pairCount_;
