@@ -1,8 +1,6 @@
 #include "build_processes.hpp"
 
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <exception>
 #include <sstream>
 
+#include "child_process.hpp"
 #include "edge_matrices.hpp"
 #include "graph/graph.hpp"
 #include "plain_graph.hpp"
@@ -142,39 +141,14 @@ BuildReport readReport(const std::string& text) {
 }  // namespace
 
 BuildReport runBuildProcess(const BuildJob& job) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return BuildReport{{}, 0, 0, 0, "no pipe to a build process"};
-  const std::string argument = kJobFlag + encode(job);
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) {
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    return BuildReport{{}, 0, 0, 0, "no build process could be started"};
+  const ChildOutput output = runThisProgram({kJobFlag + encode(job)});
+  BuildReport report;
+  if (!output.started) {
+    report.error = output.text;
+    return report;
   }
-  if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    char* const arguments[] = {const_cast<char*>("zk_bench"), const_cast<char*>(argument.c_str()),
-                               nullptr};
-    execv("/proc/self/exe", arguments);
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  std::string text;
-  char buffer[4096];
-  ssize_t got = 0;
-  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  BuildReport report = readReport(text);
-  if (report.error.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-    report.error = "the build process failed";
-  }
+  report = readReport(output.text);
+  if (report.error.empty() && !output.succeeded) report.error = "the build process failed";
   return report;
 }
 

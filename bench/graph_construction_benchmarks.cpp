@@ -7,7 +7,8 @@
 //
 // Our side is timed from the host's construct call to its return: the new object, the
 // argument scan, reading and checking the matrix and the build. Destroying the graphs is
-// outside both stopwatches. The plain records and build are those of plain_graph.hpp.
+// outside both stopwatches. The plain records and build are those of plain_graph.hpp. Each
+// kind runs in a process of its own, as every benchmark through a Session does.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@
 
 #include "edge_matrices.hpp"
 #include "graph/graph_types.hpp"
+#include "own_process.hpp"
 #include "plain_graph.hpp"
 #include "side_by_side.hpp"
 #include "zkhost/zkhost.hpp"
@@ -84,16 +86,16 @@ void BM_ConstructGraphFromDoubleMatrix(benchmark::State& state) {
   run.report();
 }
 
-BENCHMARK_TEMPLATE(BM_ConstructGraphFromDoubleMatrix, boost::bidirectionalS)
-    ->Name("Construct/Directed")
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_ConstructGraphFromDoubleMatrix, boost::undirectedS)
-    ->Name("Construct/Undirected")
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+// Through a Session, so each in a process of its own (own_process.hpp).
+void constructionOptions(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+}
+[[maybe_unused]] const bool registeredDirected = registerInOwnProcess(
+    "Construct/Directed", BM_ConstructGraphFromDoubleMatrix<boost::bidirectionalS>,
+    constructionOptions);
+[[maybe_unused]] const bool registeredUndirected = registerInOwnProcess(
+    "Construct/Undirected", BM_ConstructGraphFromDoubleMatrix<boost::undirectedS>,
+    constructionOptions);
 
 }  // namespace
 }  // namespace zkbench
