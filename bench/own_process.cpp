@@ -1,6 +1,7 @@
 #include "own_process.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -13,11 +14,13 @@ namespace zkbench {
 namespace {
 
 constexpr const char* kRunFlag = "--zk_own_process=";
+constexpr const char* kArgFlag = "--zk_own_process_arg=";
 
 struct Entry {
   std::string name;
   BenchmarkFunction function;
   BenchmarkOptions options;
+  std::vector<std::int64_t> args;
 };
 
 std::vector<Entry>& entries() {
@@ -25,8 +28,9 @@ std::vector<Entry>& entries() {
   return registered;
 }
 
-// A regular expression for the benchmark's runs: its name, followed by nothing but the suffixes
-// that the benchmark library adds for its options ("/iterations:5/manual_time").
+// A regular expression for the benchmark's runs: its name (with the argument, when it has
+// one), followed by nothing but the suffixes that the benchmark library adds for its options
+// ("/iterations:5/manual_time").
 std::string exactPattern(const std::string& name) {
   std::string pattern = "^";
   for (char c : name) {
@@ -86,8 +90,8 @@ Results readResults(const std::string& text) {
   return results;
 }
 
-void runStandIn(benchmark::State& state, const std::string& name) {
-  const ChildOutput output = runThisProgram({kRunFlag + name});
+void runStandIn(benchmark::State& state, const std::vector<std::string>& arguments) {
+  const ChildOutput output = runThisProgram(arguments);
   Results results = readResults(output.text);
   if (!output.started) results.error = output.text;
   if (results.error.empty() && !output.succeeded) results.error = "the benchmark's process failed";
@@ -102,41 +106,62 @@ void runStandIn(benchmark::State& state, const std::string& name) {
 }  // namespace
 
 bool registerInOwnProcess(const std::string& name, BenchmarkFunction function,
-                          BenchmarkOptions options) {
-  entries().push_back(Entry{name, std::move(function), std::move(options)});
+                          BenchmarkOptions options, std::vector<std::int64_t> args) {
+  entries().push_back(Entry{name, std::move(function), std::move(options), std::move(args)});
   return true;
 }
 
 bool runOwnProcessBenchmarkIfAsked(int argc, char** argv, int& status) {
-  const std::size_t flagLength = std::strlen(kRunFlag);
+  const char* name = nullptr;
+  const char* arg = nullptr;
   for (int k = 1; k < argc; ++k) {
-    if (std::strncmp(argv[k], kRunFlag, flagLength) != 0) continue;
-    const std::string name = argv[k] + flagLength;
-    status = 1;
-    for (const Entry& entry : entries()) {
-      if (entry.name != name) continue;
-      entry.options(benchmark::RegisterBenchmark(name.c_str(), entry.function));
-      int noArguments = 1;
-      benchmark::Initialize(&noArguments, argv);
-      ResultWriter writer;
-      status = benchmark::RunSpecifiedBenchmarks(&writer, exactPattern(name)) == 1 ? 0 : 1;
-      benchmark::Shutdown();
-      return true;
+    if (std::strncmp(argv[k], kRunFlag, std::strlen(kRunFlag)) == 0) {
+      name = argv[k] + std::strlen(kRunFlag);
+    } else if (std::strncmp(argv[k], kArgFlag, std::strlen(kArgFlag)) == 0) {
+      arg = argv[k] + std::strlen(kArgFlag);
     }
-    std::printf("error no benchmark %s runs in a process of its own\n", name.c_str());
+  }
+  if (name == nullptr) return false;
+  status = 1;
+  for (const Entry& entry : entries()) {
+    if (entry.name != name) continue;
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, entry.function);
+    entry.options(b);
+    std::string run = name;
+    if (arg != nullptr) {
+      b->Arg(std::strtoll(arg, nullptr, 10));
+      run += std::string("/") + arg;
+    }
+    int noArguments = 1;
+    benchmark::Initialize(&noArguments, argv);
+    ResultWriter writer;
+    status = benchmark::RunSpecifiedBenchmarks(&writer, exactPattern(run)) == 1 ? 0 : 1;
+    benchmark::Shutdown();
     return true;
   }
-  return false;
+  std::printf("error no benchmark %s runs in a process of its own\n", name);
+  return true;
 }
 
 void registerOwnProcessStandIns() {
   for (const Entry& entry : entries()) {
     const std::string name = entry.name;
-    benchmark::internal::Benchmark* standIn = benchmark::RegisterBenchmark(
-        name.c_str(), [name](benchmark::State& state) { runStandIn(state, name); });
-    entry.options(standIn);
-    // One run of the process, whatever its own number of iterations.
-    standIn->Iterations(1)->UseManualTime();
+    auto standIn = [&entry](const std::vector<std::string>& arguments) {
+      benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(
+          entry.name.c_str(),
+          [arguments](benchmark::State& state) { runStandIn(state, arguments); });
+      entry.options(b);
+      // One run of the process, whatever its own number of iterations.
+      b->Iterations(1)->UseManualTime();
+      return b;
+    };
+    if (entry.args.empty()) {
+      standIn({kRunFlag + name});
+      continue;
+    }
+    for (const std::int64_t arg : entry.args) {
+      standIn({kRunFlag + name, kArgFlag + std::to_string(arg)})->Arg(arg);
+    }
   }
 }
 

@@ -9,8 +9,10 @@
 // iteration and its counters, which the summary then reads like any others.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +22,11 @@ using BenchmarkFunction = std::function<void(benchmark::State&)>;
 using BenchmarkOptions = std::function<void(benchmark::internal::Benchmark*)>;
 
 // Registers `function` under `name` to run in its own process; `options` sets its iterations,
-// unit and timing as for any benchmark. Call during static initialisation.
+// unit and timing as for any benchmark, but no arguments: give those as `args`, one run (and
+// one process) each, which the function reads as state.range(0). Call during static
+// initialisation.
 bool registerInOwnProcess(const std::string& name, BenchmarkFunction function,
-                          BenchmarkOptions options);
+                          BenchmarkOptions options, std::vector<std::int64_t> args = {});
 
 // In a process started for one of these benchmarks, runs it, writes its results to standard
 // output and answers true with the exit status; otherwise answers false.

@@ -39,34 +39,44 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
   for (const Run& run : reports) {
     if (run.run_type != Run::RT_Iteration) continue;
     const std::string name = shortName(run.benchmark_name());
-    if (lines_.find(name) == lines_.end()) order_.push_back(name);
-    Line& line = lines_[name];
     if (run.error_occurred) {
-      line.error = run.error_message;
+      lineFor(name).error = run.error_message;
       continue;
     }
+    // A run that reports only its fastest times stands with them in both columns.
+    const double oursMedian = counterOr(run, "ours_median_ms", counterOr(run, "ours_ms", -1.0));
+    const double plainMedian = counterOr(run, "plain_median_ms", counterOr(run, "plain_ms", -1.0));
+    const bool timed = oursMedian >= 0.0 && plainMedian > 0.0;
+    const double target = counterOr(run, "target", 0.0);
+    if (timed) {
+      Line& line = lineFor(name);
+      line.oursMedian += oursMedian;
+      line.plainMedian += plainMedian;
+      line.oursBest += counterOr(run, "ours_ms", oursMedian);
+      line.plainBest += counterOr(run, "plain_ms", plainMedian);
+      line.target = target;
+      ++line.runs;
+    }
+    // Heap per edge: a line of its own, named apart when the run is timed as well (the target
+    // of such a run is its time's).
     const double oursBytes = counterOr(run, "ours_bytes_per_edge", -1.0);
     const double plainBytes = counterOr(run, "plain_bytes_per_edge", -1.0);
     if (oursBytes >= 0.0 && plainBytes > 0.0) {
+      Line& line = lineFor(timed ? name + " (heap)" : name);
       line.memory = true;
       line.oursMedian += oursBytes;
       line.plainMedian += plainBytes;
       line.oursBest += oursBytes;
       line.plainBest += plainBytes;
-    } else {
-      // A run that reports only its fastest times stands with them in both columns.
-      const double oursMedian = counterOr(run, "ours_median_ms", counterOr(run, "ours_ms", -1.0));
-      const double plainMedian =
-          counterOr(run, "plain_median_ms", counterOr(run, "plain_ms", -1.0));
-      if (oursMedian < 0.0 || plainMedian <= 0.0) continue;
-      line.oursMedian += oursMedian;
-      line.plainMedian += plainMedian;
-      line.oursBest += counterOr(run, "ours_ms", oursMedian);
-      line.plainBest += counterOr(run, "plain_ms", plainMedian);
+      line.target = timed ? 0.0 : target;
+      ++line.runs;
     }
-    line.target = counterOr(run, "target", 0.0);
-    ++line.runs;
   }
+}
+
+SummaryReporter::Line& SummaryReporter::lineFor(const std::string& name) {
+  if (lines_.find(name) == lines_.end()) order_.push_back(name);
+  return lines_[name];
 }
 
 void SummaryReporter::Finalize() {

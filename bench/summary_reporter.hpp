@@ -3,9 +3,10 @@
 // Every run that carries the counters of reportTimes (side_by_side.hpp) becomes one line of
 // the summary: each side's median and fastest time, the ratio of the medians and of the
 // fastest runs, and, where the comparison has one, its target with a verdict on the median
-// ratio. Runs with ours_bytes_per_edge and plain_bytes_per_edge are memory lines in the same
-// table. Runs named ".../removed:K" are also set beside ".../removed:0" of the same name: the
-// growth of each side's median cost with the number of removed IDs.
+// ratio. Runs with ours_bytes_per_edge and plain_bytes_per_edge give memory lines in the same
+// table (named "<run> (heap)" when the run is timed as well). Runs named ".../removed:K" are also
+// set beside ".../removed:0" of the same name: the growth of each side's median cost with the
+// number of removed IDs.
 #pragma once
 
 #include <map>
@@ -32,6 +33,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     int runs = 0;  // repetitions of the benchmark, averaged
     std::string error;
   };
+  Line& lineFor(const std::string& name);
   void printComparisons(std::ostream& out) const;
   void printGrowth(std::ostream& out) const;
 

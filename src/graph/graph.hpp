@@ -99,6 +99,9 @@ class gphGraph : public gphGraphBase {
   bool isEdge(unsigned sourceId, unsigned targetId) const override;
   double edgeValue(unsigned sourceId, unsigned targetId) const override;
   double vertexValue(unsigned id) const override;
+  OwnedArray partProperty(std::string name, const VertexIdPairs* pairs) const override;
+  OwnedArray partProperty(std::string name, const VertexIdList* ids) const override;
+  OwnedArray partProperty(std::string name, std::string partType) const override;
   SharedArray getData() const override;
   SharedArray getData(unsigned sourceId, unsigned targetId) const override;
   SharedArray getData(unsigned id) const override;
@@ -120,6 +123,7 @@ class gphGraph : public gphGraphBase {
   VertexIdList depthFirstTraverse(unsigned startId) const override;
   std::list<VertexIdList> depthFirstTraverse(VertexIdList startIds) const override;
   VertexIdList topologicalSort() const override;
+  void transitiveClosure(gphTClosure& closure) const override;
   void findIf(VertexIdList* vertexHits, VertexIdPairs* edgeHits, const vxArray* predicate,
               const vxArray* searchData, unsigned count) const override;
 

@@ -17,6 +17,7 @@
 
 class gphVertexBase;
 class gphEdgeBase;
+class gphTClosure;
 class gphGraphBase;
 
 // A search that a graph runs over itself from a start vertex ID (traversal/traversal_registry.hpp
@@ -75,9 +76,13 @@ class gphGraphBase {
   virtual bool isEdge(unsigned sourceId, unsigned targetId) const = 0;
   virtual double edgeValue(unsigned sourceId, unsigned targetId) const = 0;
   virtual double vertexValue(unsigned id) const = 0;
-  // partProperty(property name, ID pairs or null)
-  // partProperty(property name, vertex IDs or null)
-  // partProperty(property name, part-type name)
+  // One property ("value" or "data", in any case) of many parts at once: a 1-by-N double row
+  // of values or a 1-by-N struct of user data, in the order of the parts; no parts give no
+  // array. Null pairs or IDs stand for every edge or every vertex; the part type is "vertex"
+  // or "edge", in any case.
+  virtual OwnedArray partProperty(std::string name, const VertexIdPairs* pairs) const = 0;
+  virtual OwnedArray partProperty(std::string name, const VertexIdList* ids) const = 0;
+  virtual OwnedArray partProperty(std::string name, std::string partType) const = 0;
   virtual SharedArray getData() const = 0;                                      // the graph's
   virtual SharedArray getData(unsigned sourceId, unsigned targetId) const = 0;  // an edge's
   virtual SharedArray getData(unsigned id) const = 0;                           // a vertex's
@@ -117,7 +122,10 @@ class gphGraphBase {
   virtual std::list<VertexIdList> depthFirstTraverse(VertexIdList startIds) const = 0;
   // Every vertex ID; for each edge u->v the ID of v stands before the ID of u.
   virtual VertexIdList topologicalSort() const = 0;
-  // transitiveClosure(closure object to fill)
+  // Fills `closure` with the transitive closure by vertex ID: closure vertex k is vertex ID k
+  // (largest ID + 1 vertices), with an edge (u, v) whenever v is reachable from u by one or
+  // more edges. The undirected kind leaves an empty closure.
+  virtual void transitiveClosure(gphTClosure& closure) const = 0;
 
   // --- Walks ----------------------------------------------------------------------------
   // True while a search or a visit walks the graph's storage (GraphWalk, graph_walk.hpp):
