@@ -165,6 +165,16 @@ TEST_F(BindingProbeTest, TheHandlerSeesTheInputsAfterTheObject) {
   }
 }
 
+TEST_F(BindingProbeTest, AShorterCallReachesTheHandlerWithTheInputsGiven) {
+  Array probe = newProbe();
+  // fail is registered with one input; called with none, its handler sees none.
+  expectGraphError(
+      [&] { session->call(probe, "fail", 1); }, "UnexpectedArgType",
+      {std::int64_t{0}, std::string("Probe"), std::string("nothing"), std::string("none")});
+  EXPECT_EQ(state->handlerInputs, 0);
+  EXPECT_EQ(state->handlerOutputs, 1);
+}
+
 TEST_F(BindingProbeTest, AHandlerErrorReachesTheHostWithIdAndArguments) {
   Array probe = newProbe();
   expectGraphError(

@@ -103,7 +103,7 @@ TEST_F(RuntimeSession, TheHandlerSeesTheInputsAfterTheObject) {
   EXPECT_TRUE(vxArraysEqual(out[1].get(), b.get()));
 }
 
-TEST_F(RuntimeSession, TheFirstSignatureWhoseInputCountFitsIsCalled) {
+TEST_F(RuntimeSession, TheSignatureWhoseInputCountFitsIsCalled) {
   Array p = session().construct("Probe");
   Array x = doubleScalar(0);
   const struct {
@@ -114,7 +114,9 @@ TEST_F(RuntimeSession, TheFirstSignatureWhoseInputCountFitsIsCalled) {
     SCOPED_TRACE(c.args.size());
     EXPECT_EQ(toDouble(session().call(p, "pick", 1, c.args)[0]), c.picked);
   }
-  EXPECT_EQ(hostErrorOf([&] { session().call(p, "keep", 0, {}); }),
+  EXPECT_EQ(hostErrorOf([&] {
+              session().call(p, "keep", 0, {x, x});
+            }),
             "ZELKOR:runtime:noMatchingSignature");
   EXPECT_EQ(hostErrorOf([&] { session().call(p, "noSuchMethod", 0); }),
             "ZELKOR:runtime:noSuchMethod");

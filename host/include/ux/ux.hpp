@@ -12,3 +12,9 @@ ZKHOST_API void uxFree(void* p);
 // for a null name); *status, when status is not null, receives a host status word. The host
 // records every request (see ux_host.hpp).
 ZKHOST_API int uxLoadLibrary(const char* name, std::uint32_t* status);
+
+// The number of bytes the host expects the process can still allocate: what its memory limit
+// leaves once everything the process holds is counted. A plug-in asks before it allocates in
+// proportion to a number that a script gave, so that a size no memory could hold is refused
+// before anything is allocated. UINT64_MAX when the host knows no limit.
+ZKHOST_API std::uint64_t uxMemoryAvailable();

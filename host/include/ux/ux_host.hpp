@@ -15,3 +15,7 @@ constexpr std::uint32_t kUxStatusNoName = 1;
 // request order.
 ZKHOST_API std::vector<std::string> uxLoadLibraryRequests();
 ZKHOST_API void uxClearLoadLibraryRequests();
+
+// Makes uxMemoryAvailable answer `bytes` from now on, as a host under a memory limit would;
+// 0 returns to the machine's own figure.
+ZKHOST_API void uxSetMemoryAvailable(std::uint64_t bytes);

@@ -6,6 +6,7 @@
 
 #include "property_values.hpp"
 #include "runtime_error.hpp"
+#include "signature_choice.hpp"
 #include "zdyn/zdyn_host.hpp"
 
 namespace zkhost {
@@ -58,13 +59,6 @@ std::vector<DYNValue> inputSlots(const vxArray* first, const Args& args) {
   if (first) in.push_back(DYNValue::fromArray(first));
   for (ArrayRef a : args) in.push_back(DYNValue::fromArray(a.get()));
   return in;
-}
-
-bool signatureFits(const DYNMethodInfo* m, std::size_t inputs) {
-  const DYNMethodSignature* sig = m->getMethodSignature();
-  if (!sig) return false;
-  const std::size_t declared = sig->inputTypes().size();
-  return inputs == declared || (sig->acceptsMoreInputs() && inputs >= declared);
 }
 
 // The one object of a 1-by-1 object array, with its class defined.
@@ -156,6 +150,12 @@ Array Session::construct(const std::string& className, const Args& args) {
   if (constructors.empty()) {
     raiseRuntimeError("notConstructible", "the class " + className + " has no constructor");
   }
+  DYNMethodInfo* constructor = detail::chooseSignature(constructors, args.size(), 1);
+  if (!constructor) {
+    raiseRuntimeError("noMatchingSignature", "no constructor of " + zdynClassShortName(cls) +
+                                                 " takes " + std::to_string(args.size()) +
+                                                 " inputs");
+  }
   DYNClassInfo* info = cls->getClassInfo();
   void* native = info->newInstance(nullptr);
   if (!native) {
@@ -177,7 +177,7 @@ Array Session::construct(const std::string& className, const Args& args) {
   out.data()[0] = DYNValue::fromArray(result.get());
   std::vector<DYNValue> in = inputSlots(nullptr, args);
   int nlhs = 1;
-  constructors.front()->invoke(nullptr, nlhs, out.data(), static_cast<int>(in.size()), in.data());
+  constructor->invoke(nullptr, nlhs, out.data(), static_cast<int>(in.size()), in.data());
   lastOutputCount_ = nlhs;
   if (out.guardsTouched()) {
     raiseRuntimeError("tooManyOutputs",
@@ -199,13 +199,8 @@ std::vector<Array> Session::call(ArrayRef object, const std::string& method, int
     raiseRuntimeError("noSuchMethod",
                       "the class " + zdynClassShortName(cls) + " has no method " + method);
   }
-  DYNMethodInfo* chosen = nullptr;
-  for (DYNMethodInfo* m : candidates) {
-    if (signatureFits(m, args.size() + 1)) {
-      chosen = m;
-      break;
-    }
-  }
+  DYNMethodInfo* chosen =
+      detail::chooseSignature(candidates, args.size() + 1, static_cast<std::size_t>(nargout));
   if (!chosen) {
     raiseRuntimeError("noMatchingSignature", "no signature of " + zdynClassShortName(cls) + "." +
                                                  method + " takes " + std::to_string(args.size()) +

@@ -43,12 +43,33 @@ class Session {
 
   // A new object of the class (short name "Graph" or full name): the class info's newInstance,
   // a host object over it in a 1-by-1 object array, then the constructor object's invoke with
-  // that array in output slot 0 and args as inputs. Answers the object array.
+  // that array in output slot 0 and args as inputs. Answers the object array. The constructor
+  // object is the method named after the class; among several, the one that `call` would choose
+  // for args and one output (the new object is no input).
   Array construct(const std::string& className, const Args& args = {});
 
-  // Calls a method of the object's class: the first signature of that name whose input count
-  // fits the object and args. Answers max(nargout, 1) slots; slots the method did not fill are
-  // empty holders.
+  // Calls a method of the object's class with the object and args as inputs and nargout
+  // requested outputs. Answers max(nargout, 1) slots; slots the method did not fill are empty
+  // holders.
+  //
+  // Which registration runs. A class may register one name several times, with different input
+  // and output lists (all of them usually bound to one handler). With n inputs (the object
+  // counted) and k = nargout requested outputs, a signature declaring d inputs takes the call
+  //   exactly       when n == d,
+  //   as open tail  when n > d and its input list is open to more inputs,
+  //   as shorter    when n < d (the script left the trailing inputs out);
+  // one that takes none of these ways is no candidate, and a call that no signature of the name
+  // takes raises "ZELKOR:runtime:noMatchingSignature". Among the candidates the first of these
+  // tests decides, in this order:
+  //   1. the way it takes the inputs: exactly, then open tail, then shorter;
+  //   2. the fewest inputs apart: |n - d| (the closest open tail, the shortest longer list);
+  //   3. a signature declaring at least k outputs before one declaring fewer;
+  //   4. the fewest outputs apart from k (so with k = 1 a one-output registration wins over a
+  //      two-output one, with k = 2 the two-output one);
+  //   5. the earlier registration.
+  // The chosen method gets exactly the inputs given (its handler sees the true input count, never
+  // padding for left-out inputs) and k as its output count; the output slots have room for
+  // max(k, 1) answers.
   std::vector<Array> call(ArrayRef object, const std::string& method, int nargout,
                           const Args& args = {});
   // The output count as the method left it after the last call (a method with answer turns a

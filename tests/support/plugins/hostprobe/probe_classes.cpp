@@ -2,9 +2,11 @@
 // infos, member tables and handlers.
 #include "probe_classes.hpp"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interp/z_interpreter.hpp"
@@ -236,11 +238,12 @@ void makeChild(ProbeNative* p, int nlhs, DYNValue* plhs, int nrhs, const DYNValu
   plhs[0] = slotOf(wrap(kProbeClass, child));
 }
 
-// Keeps a shared-data copy of its input in the native object (objects in it stay alive).
+// Keeps a shared-data copy of its input in the native object (objects in it stay alive); called
+// without it, keeps nothing.
 void keep(ProbeNative* p, int nlhs, DYNValue*, int nrhs, const DYNValue* prhs) {
   record(p, nlhs, nrhs);
   vxArray* previous = p->kept;
-  p->kept = vxCreateSharedDataCopy(prhs[0].array());
+  p->kept = nrhs > 0 ? vxCreateSharedDataCopy(prhs[0].array()) : nullptr;
   vxDestroyArray(previous);
 }
 
@@ -251,11 +254,88 @@ void pick(ProbeNative* p, int nlhs, DYNValue* plhs, int nrhs, const DYNValue*) {
   plhs[0] = slotOf(vxCreateDoubleScalar(N));
 }
 
-void addProbeMethod(DYNClass* cls, const char* name, std::initializer_list<const char*> outputs,
-                    std::initializer_list<const char*> inputs, bool open, bool withAnswer,
+void addProbeMethod(DYNClass* cls, const char* name, const std::vector<const char*>& outputs,
+                    const std::vector<const char*>& inputs, bool open, bool withAnswer,
                     MethodHandler<ProbeNative> handler) {
   cls->addMethod(
       new ProbeMethod<ProbeNative>(cls, name, outputs, inputs, open, withAnswer, handler));
+}
+
+// --- Overloaded names --------------------------------------------------------------------------
+// Names registered many times over, in the shapes the graph classes use: every registration
+// answers [its number among the registrations of its name (1 = first), the output count it
+// received, its input count], so a test sees which one the host chose and what it passed.
+
+template <int N>
+void numbered(ProbeNative* p, int nlhs, DYNValue* plhs, int nrhs, const DYNValue*) {
+  record(p, nlhs, nrhs);
+  vxArray* a = vxCreateDoubleMatrix(1, 3, vxREAL);
+  auto* e = static_cast<double*>(vxGetData(a));
+  e[0] = N;
+  e[1] = nlhs;
+  e[2] = nrhs;
+  plhs[0] = slotOf(a);
+}
+
+template <std::size_t... N>
+constexpr std::array<MethodHandler<ProbeNative>, sizeof...(N)> numberedHandlers(
+    std::index_sequence<N...>) {
+  return {&numbered<static_cast<int>(N) + 1>...};
+}
+constexpr auto kNumbered = numberedHandlers(std::make_index_sequence<24>());
+
+struct Overload {
+  std::vector<const char*> outputs;
+  std::vector<const char*> inputs;
+  bool open = false;
+};
+
+void addOverloads(DYNClass* cls, const char* name, const std::vector<Overload>& overloads) {
+  for (std::size_t i = 0; i < overloads.size(); ++i) {
+    addProbeMethod(cls, name, overloads[i].outputs, overloads[i].inputs, overloads[i].open, true,
+                   kNumbered.at(i));
+  }
+}
+
+// findIf: nine input lists with one output, then the first four again with two.
+std::vector<Overload> findIfOverloads() {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"function_handle"},
+      {"function_handle", "cell"},
+      {"function_handle", "any"},
+      {"function_handle", "any", "cell"},
+      {"function_handle", "char"},
+      {"function_handle", "char", "cell"},
+      {"function_handle", "any", "char"},
+      {"function_handle", "any", "char", "cell"},
+      {"function_handle", "any", "char"},
+  };
+  std::vector<Overload> out;
+  for (const auto& in : inputs) out.push_back({{"any"}, in});
+  for (std::size_t i = 0; i < 4; ++i) out.push_back({{"uint32", "uint32"}, inputs[i]});
+  return out;
+}
+
+// addEdge: six end-point pairs, each with 2, 3 and 4 inputs.
+std::vector<Overload> addEdgeOverloads() {
+  const char* const vertex = "zelkor.internal.container.graph.Vertex";
+  const std::pair<const char*, const char*> ends[] = {
+      {vertex, vertex},   {"struct", "struct"}, {vertex, "struct"},
+      {"struct", vertex}, {"uint32", "uint32"}, {"double", "double"},
+  };
+  std::vector<Overload> out;
+  for (const auto& e : ends) {
+    out.push_back({{"uint32"}, {e.first, e.second}});
+    out.push_back({{"uint32"}, {e.first, e.second, "any"}});
+    out.push_back({{"uint32"}, {e.first, e.second, "any", "any"}});
+  }
+  return out;
+}
+
+// visit: two outputs registered before one.
+std::vector<Overload> visitOverloads() {
+  const char* const graph = "zelkor.internal.container.graph.Graph";
+  return {{{"any", "any"}, {graph, "uint32"}}, {{"any"}, {graph, "uint32"}}};
 }
 
 }  // namespace
@@ -299,6 +379,11 @@ void ProbeClassInfo::registerMembers(DYNClass* cls, void*) {
   addProbeMethod(cls, "pick", {"double"}, {}, false, true, pick<0>);
   addProbeMethod(cls, "pick", {"double"}, {"any"}, false, true, pick<1>);
   addProbeMethod(cls, "pick", {"double"}, {"any", "any"}, true, true, pick<2>);
+  addOverloads(cls, "findIf", findIfOverloads());
+  addOverloads(cls, "addEdge", addEdgeOverloads());
+  addOverloads(cls, "visit", visitOverloads());
+  // A fixed list of two inputs before a list open after none.
+  addOverloads(cls, "spread", {{{"any"}, {"any", "any"}}, {{"any"}, {}, true}});
 }
 
 void* ProbeClassInfo::newInstance(void*) { return new ProbeNative; }

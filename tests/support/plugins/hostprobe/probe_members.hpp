@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdlib>
-#include <initializer_list>
 #include <new>
+#include <vector>
 
 #include "cx/except.hpp"
 #include "zdyn/zdyn.hpp"
@@ -18,8 +18,8 @@ using MethodHandler = void (*)(T* native, int nlhs, DYNValue* plhs, int nrhs, co
 template <class T>
 class ProbeMethod final : public DYNMethodBase {
  public:
-  ProbeMethod(DYNClass* cls, const char* name, std::initializer_list<const char*> outputs,
-              std::initializer_list<const char*> inputs, bool openInputs, bool withAnswer,
+  ProbeMethod(DYNClass* cls, const char* name, const std::vector<const char*>& outputs,
+              const std::vector<const char*>& inputs, bool openInputs, bool withAnswer,
               MethodHandler<T> handler)
       : DYNMethodBase(cls->getNameID(), DYNNameID(name), 0, nullptr),
         withAnswer_(withAnswer),

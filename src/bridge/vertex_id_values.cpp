@@ -1,0 +1,57 @@
+#include "bridge/vertex_id_values.hpp"
+
+#include "bridge/array_iterator.hpp"
+#include "bridge/scalar_readers.hpp"
+
+std::int64_t wholeIdValueAt(const vxArray* a, vxIndex k) {
+  return dispatchVertexIdClass<std::int64_t>(a, [&](auto tag) {
+    using T = typename decltype(tag)::type;
+    return wholeElementValue<T>(vxElementAt<T>(a, k), a);
+  });
+}
+
+std::int64_t vertexCountAt(const vxArray* a, vxIndex k) {
+  return vxDispatchNumericType<std::int64_t>(
+      vxGetClassID(a),
+      [&](auto tag) {
+        using T = typename decltype(tag)::type;
+        const vxSize count = vxGetNumberOfElements(a);
+        if (k >= count) zkbridge::raiseMessage(ZELKOR::graphs::NumericMustBeScalar(count));
+        const T v = vxElementAt<T>(a, k);
+        if constexpr (std::is_floating_point_v<T>) {
+          return wholeElementValue<double>(std::trunc(static_cast<double>(v)), a);
+        } else {
+          return wholeElementValue<T>(v, a);
+        }
+      },
+      [&]() -> std::int64_t {
+        zkbridge::raiseMessage(ZELKOR::graphs::NotANumericType(vxGetClassName(a)));
+      });
+}
+
+VertexIdList vertexIdsFromArray(const vxArray* a, VertexIdBounds bounds) {
+  return dispatchVertexIdClass<VertexIdList>(a, [&](auto tag) {
+    using T = typename decltype(tag)::type;
+    VertexIdList ids;
+    const auto last = vxArrayIterator<T>::end(a);
+    for (auto at = vxArrayIterator<T>::begin(a, true); at != last; ++at) {
+      ids.push_back(vertexIdWithin(wholeElementValue<T>(*at, a), bounds));
+    }
+    return ids;
+  });
+}
+
+VertexIdPairs vertexIdPairsFromArray(const vxArray* a, VertexIdBounds bounds) {
+  return dispatchVertexIdClass<VertexIdPairs>(a, [&](auto tag) {
+    using T = typename decltype(tag)::type;
+    VertexIdPairs pairs(vxGetNumberOfElements(a) / 2);
+    auto at = vxArrayIterator<T>::begin(a, a->get_dimensions()[0] < vxGetN(a));
+    for (VertexIdPair& pair : pairs) {
+      pair.first = vertexIdWithin(wholeElementValue<T>(*at, a), bounds);
+      ++at;
+      pair.second = vertexIdWithin(wholeElementValue<T>(*at, a), bounds);
+      ++at;
+    }
+    return pairs;
+  });
+}

@@ -1,0 +1,97 @@
+// Vertex IDs read by value, refusing every element that is not a whole number in range.
+//
+// A vertex ID is a whole number from 0 to 4294967295; an element is taken by its value in its
+// own class, never cut or wrapped into that range. Two refusals, each naming only what is
+// true of the element:
+//  - a whole number outside the accepted bounds raises VertexIDOutOfRange(value, lo, hi) with
+//    the value exactly (a negative int32 -1 is -1, a double 2^32 is 4294967296);
+//  - an element that no 64-bit signed integer states exactly (NaN, an infinity, a fraction, a
+//    magnitude of 2^63 or more) raises BadVertexIDType(class name of the array).
+// The readers take the ID classes double, int32, uint32 and uint64; any other class raises
+// PartIdMustBeNumeric(class name).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include "bridge/array_classes.hpp"
+#include "bridge/raise_message.hpp"
+#include "bridge/vertex_id_arrays.hpp"
+#include "vx/vx.hpp"
+
+// The range an ID must lie in, inclusive. Signed, so that a refusal can name a negative value.
+struct VertexIdBounds {
+  std::int64_t lo;
+  std::int64_t hi;
+};
+// Every value a vertex ID can take.
+inline constexpr VertexIdBounds anyVertexIdValue{0, std::int64_t{largestVertexId}};
+
+// Calls f(vxElementTag<T>{}) for the four ID classes; any other class (and a class without
+// plain elements) raises PartIdMustBeNumeric(class name).
+template <class R, class F>
+R dispatchVertexIdClass(const vxArray* a, F&& f) {
+  switch (vxGetClassID(a)) {
+    case vxDOUBLE_CLASS:
+      return f(vxElementTag<double>{});
+    case vxINT32_CLASS:
+      return f(vxElementTag<std::int32_t>{});
+    case vxUINT32_CLASS:
+      return f(vxElementTag<std::uint32_t>{});
+    case vxUINT64_CLASS:
+      return f(vxElementTag<std::uint64_t>{});
+    default:
+      zkbridge::raiseMessage(ZELKOR::graphs::PartIdMustBeNumeric(vxGetClassName(a)));
+  }
+}
+
+// The element's value as a whole number, exactly; BadVertexIDType(class name of a) for a value
+// that no 64-bit signed integer states exactly.
+template <class T>
+std::int64_t wholeElementValue(T v, const vxArray* a) {
+  if constexpr (std::is_floating_point_v<T>) {
+    // -2^63 and 2^63 as doubles; the cast below is defined strictly inside them.
+    constexpr double limit = 9223372036854775808.0;
+    const double x = static_cast<double>(v);
+    if (!(std::trunc(x) == x && x > -limit && x < limit)) {
+      zkbridge::raiseMessage(ZELKOR::graphs::BadVertexIDType(vxGetClassName(a)));
+    }
+    return static_cast<std::int64_t>(x);
+  } else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) {
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      zkbridge::raiseMessage(ZELKOR::graphs::BadVertexIDType(vxGetClassName(a)));
+    }
+    return static_cast<std::int64_t>(v);
+  } else {
+    return static_cast<std::int64_t>(v);
+  }
+}
+
+// The value as an ID, or VertexIDOutOfRange(value, lo, hi) outside the bounds.
+inline VertexId vertexIdWithin(std::int64_t value, VertexIdBounds bounds) {
+  if (value < bounds.lo || value > bounds.hi) {
+    zkbridge::raiseMessage(ZELKOR::graphs::VertexIDOutOfRange(value, bounds.lo, bounds.hi));
+  }
+  return static_cast<VertexId>(value);
+}
+
+// Element k of an ID-class array as an exact whole number (class checked first).
+std::int64_t wholeIdValueAt(const vxArray* a, vxIndex k);
+
+// Element k of a numeric array of any class as a vertex count, by value: a fraction is
+// truncated toward zero, and a value that no 64-bit signed integer states exactly after that
+// (NaN, an infinity, a magnitude of 2^63 or more) raises BadVertexIDType(class name). The sign
+// is kept: the caller refuses negative counts with the range it knows. A class that is not
+// numeric raises NotANumericType(class name); k past the elements NumericMustBeScalar(count).
+std::int64_t vertexCountAt(const vxArray* a, vxIndex k);
+
+// One ID per element, in column order, each whole and inside the bounds. The first element
+// refused stops the read; nothing is kept.
+VertexIdList vertexIdsFromArray(const vxArray* a, VertexIdBounds bounds);
+
+// floor(count / 2) (source, target) pairs, walked as checkedEdgePairsFromArray walks them
+// (down the columns of an array with fewer rows than columns, else along the rows), each end
+// whole and inside the bounds.
+VertexIdPairs vertexIdPairsFromArray(const vxArray* a, VertexIdBounds bounds);

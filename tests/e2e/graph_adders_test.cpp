@@ -1,0 +1,379 @@
+// Graph.addEdge and Graph.addVertex through the host. Unless a case says otherwise the graph is
+// directed with the vertices 0, 1 and 2 and no edges.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "cx/except.hpp"
+#include "graph_class_fixture.hpp"
+#include "interp/interp_host.hpp"
+
+namespace {
+
+using zkhost::Array;
+using zkhost::doubleRow;
+using zkhost::doubleScalar;
+using zkhost::string;
+using zktest::argList;
+using zktest::argsOf;
+using zktest::GraphClassTest;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class GraphAddersTest : public GraphClassTest {
+ protected:
+  void SetUp() override {
+    GraphClassTest::SetUp();
+    g = graphWithVertices(true, 3);
+  }
+  void TearDown() override {
+    g.reset();
+    GraphClassTest::TearDown();
+  }
+  static Array datum(double x) { return zkhost::structScalar({{"x", doubleScalar(x)}}); }
+
+  Array g;
+};
+
+// --- addEdge ------------------------------------------------------------------------------------
+
+TEST_F(GraphAddersTest, AddEdgeAnswersThePairsItAdded) {
+  struct Case {
+    const char* name;
+    std::vector<Array> args;
+    std::vector<double> answer;  // column order of the N-by-2 answer
+  };
+  const Case cases[] = {
+      {"one pair", argList(doubleScalar(0), doubleScalar(1)), {0, 1}},
+      {"two pairs", argList(doubleRow({0, 1}), doubleRow({1, 2})), {0, 1, 1, 2}},
+      {"one source, two targets", argList(doubleScalar(0), doubleRow({1, 2})), {0, 0, 1, 2}},
+      {"two sources, one target",
+       argList(zkhost::uint32Row({2, 1}), zkhost::uint32Scalar(0)),
+       {2, 1, 0, 0}},
+      {"int32 and uint64 IDs",
+       argList(zkhost::numericScalar(vxINT32_CLASS, 2), zkhost::uint64Scalar(2)),
+       {2, 2}},
+      {"a source and no target", argList(doubleScalar(0), zkhost::emptyDouble(1, 0)), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Array graph = graphWithVertices(true, 3);
+    Array added = call1(graph, "addEdge", argsOf(c.args));
+    EXPECT_EQ(zkhost::className(added), "uint32");
+    EXPECT_EQ(zkhost::dimensions(added), (std::vector<vxSize>{c.answer.size() / 2, 2}));
+    EXPECT_EQ(values(added), c.answer);
+    EXPECT_EQ(number(graph, "EdgeCount"), static_cast<double>(c.answer.size() / 2));
+  }
+}
+
+TEST_F(GraphAddersTest, AddEdgeStoresTheValueAndDataInEitherOrder) {
+  Array data = datum(1);
+  const std::vector<Array> orders[] = {argList(data.sharedCopy(), doubleScalar(2.5)),
+                                       argList(doubleScalar(2.5), data.sharedCopy())};
+  for (const std::vector<Array>& optional : orders) {
+    Array graph = graphWithVertices(true, 2);
+    std::vector<Array> args = argList(doubleScalar(0), doubleScalar(1));
+    for (const Array& a : optional) args.push_back(a.sharedCopy());
+    EXPECT_EQ(values(call1(graph, "addEdge", argsOf(args))), (std::vector<double>{0, 1}));
+    EXPECT_EQ(number(graph, "EdgeCount"), 1);
+    if (!edgeMembersExist()) continue;
+    Array edge = call1(graph, "edge", {doubleRow({0, 1})});
+    EXPECT_EQ(number(edge, "Value"), 2.5);
+    EXPECT_TRUE(vxArraysEqual(get(edge, "Data").get(), data.get()));
+  }
+}
+
+TEST_F(GraphAddersTest, AddEdgeTakesTheIdsOfVertexObjects) {
+  Array v0 = call1(g, "vertex", {doubleScalar(0)});
+  Array v12 = call1(g, "vertex", {doubleRow({1, 2})});
+  EXPECT_EQ(values(call1(g, "addEdge", {v0, v12})), (std::vector<double>{0, 0, 1, 2}));
+  // A vertex of another graph is taken by its ID in this one.
+  Array other = graphWithVertices(false, 3);
+  Array foreign = call1(other, "vertex", {doubleScalar(2)});
+  EXPECT_EQ(values(call1(g, "addEdge", {foreign, v0})), (std::vector<double>{2, 0}));
+}
+
+TEST_F(GraphAddersTest, AddEdgeRefusesBadEndsAndOptions) {
+  struct Case {
+    const char* name;
+    std::vector<Array> args;
+    const char* id;
+    std::vector<zktest::ErrorArg> expected;
+  };
+  Array s = datum(1);
+  Array t = datum(2);
+  const Case cases[] = {
+      {"an ID above the range",
+       argList(doubleScalar(0), doubleScalar(7)),
+       "VertexIDOutOfRange",
+       {7, 0, 2}},
+      {"the source before the target",
+       argList(doubleScalar(9), doubleScalar(7)),
+       "VertexIDOutOfRange",
+       {9, 0, 2}},
+      {"a char end", argList(string("a"), doubleScalar(1)), "InvalidPartReferant", {"char"}},
+      {"a cell end",
+       argList(doubleScalar(0), zkhost::cellRow({})),
+       "InvalidPartReferant",
+       {"cell"}},
+      {"a Graph object as end",
+       argList(g.sharedCopy(), doubleScalar(1)),
+       "InvalidPartReferant",
+       {"zelkor.internal.container.graph.Graph"}},
+      {"an ID class IDs cannot have",
+       argList(zkhost::numericScalar(vxINT8_CLASS, 0), doubleScalar(1)),
+       "PartIdMustBeNumeric",
+       {"int8"}},
+      {"two values",
+       argList(doubleScalar(0), doubleScalar(1), doubleScalar(5), doubleScalar(7)),
+       "ValueAlreadySet",
+       {4}},
+      {"two data",
+       argList(doubleScalar(0), doubleScalar(1), s.sharedCopy(), t.sharedCopy()),
+       "DataAlreadySet",
+       {4}},
+      {"a text option",
+       argList(doubleScalar(0), doubleScalar(1), string("x")),
+       "ArgMustBeStructOrNumeric",
+       {3, "char"}},
+      {"a logical option",
+       argList(doubleScalar(0), doubleScalar(1), doubleScalar(1), zkhost::logicalScalar(true)),
+       "ArgMustBeStructOrNumeric",
+       {4, "logical"}},
+      {"unequal lists",
+       argList(doubleRow({0, 1}), doubleRow({0, 1, 2})),
+       "SourceAndTargetSizeMismatch",
+       {2, 3}},
+      {"too few values",
+       argList(doubleRow({0, 1, 2}), doubleRow({1, 2, 0}), doubleRow({1, 2})),
+       "ValueCountWrong",
+       {2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zktest::expectErrorCase([&] { call1(g, "addEdge", argsOf(c.args)); }, c.id, c.expected);
+    EXPECT_EQ(number(g, "EdgeCount"), 0);
+    EXPECT_EQ(number(g, "VertexCount"), 3);
+  }
+}
+
+TEST_F(GraphAddersTest, AddEdgeOnAGraphWithoutVerticesRaisesEmptyGraph) {
+  Array empty = newGraph(true);
+  EXPECT_GRAPH_ERROR(call1(empty, "addEdge", {doubleScalar(0), doubleScalar(0)}), "EmptyGraph");
+}
+
+// IDs are taken by value and must be whole numbers: nothing is cut or wrapped into a valid ID,
+// and the refusal names the value as given.
+TEST_F(GraphAddersTest, AddEdgeRefusesIdsThatAreNoWholeNumberInRange) {
+  struct Case {
+    const char* name;
+    Array id;
+    const char* error;
+    std::vector<zktest::ErrorArg> expected;
+  };
+  const Case cases[] = {
+      {"a fraction", doubleScalar(1.5), "BadVertexIDType", {"double"}},
+      {"NaN", doubleScalar(kNaN), "BadVertexIDType", {"double"}},
+      {"infinity",
+       doubleScalar(std::numeric_limits<double>::infinity()),
+       "BadVertexIDType",
+       {"double"}},
+      {"a negative double", doubleScalar(-1), "VertexIDOutOfRange", {-1, 0, 2}},
+      {"a negative fraction", doubleScalar(-0.5), "BadVertexIDType", {"double"}},
+      {"a negative int32",
+       zkhost::numericScalar(vxINT32_CLASS, -1),
+       "VertexIDOutOfRange",
+       {-1, 0, 2}},
+      {"2^32 + 1 as double",
+       doubleScalar(4294967297.0),
+       "VertexIDOutOfRange",
+       {4294967297LL, 0, 2}},
+      {"2^32 + 1 as uint64",
+       zkhost::uint64Scalar(4294967297ULL),
+       "VertexIDOutOfRange",
+       {4294967297LL, 0, 2}},
+      {"a uint64 beyond 64-bit signed", zkhost::uint64Scalar(~0ULL), "BadVertexIDType", {"uint64"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zktest::expectErrorCase(
+        [&] {
+          call1(g, "addEdge", {c.id, doubleScalar(1)});
+        },
+        c.error, c.expected);
+    zktest::expectErrorCase(
+        [&] {
+          call1(g, "addEdge", {doubleScalar(1), c.id});
+        },
+        c.error, c.expected);
+  }
+  EXPECT_EQ(number(g, "EdgeCount"), 0);
+}
+
+// An element of a Vertex object array that holds no object has no vertex to name.
+TEST_F(GraphAddersTest, AVertexObjectWithoutAVertexIsRefused) {
+  DYNClass* vertexClass = session().findClass("Vertex");
+  Array hollow(omCreateZDYNMatrix(1, 1, vertexClass->getNameID()));
+  EXPECT_GRAPH_ERROR(call1(g, "addEdge", {hollow, doubleScalar(1)}), "NoVertexData");
+  EXPECT_GRAPH_ERROR(call1(g, "addEdge", {doubleScalar(1), hollow}), "NoVertexData");
+  EXPECT_EQ(number(g, "EdgeCount"), 0);
+}
+
+TEST_F(GraphAddersTest, AStructEndWithoutAUserDataTestIsAnInternalError) {
+  // A host whose str2func knows no such function answers nothing.
+  interp::FunctionRegistration silent =
+      interp::registerFunction("str2func", [](int, vxArray**, int, vxArray* const*) {});
+  EXPECT_GRAPH_ERROR(call1(g, "addEdge", {datum(1), doubleScalar(1)}), "InternalBadFcnName",
+                     "zelkor.internal.container.graph.util.isUserDataEqual");
+  EXPECT_EQ(number(g, "VertexCount"), 3);
+}
+
+// Struct end points search the graph's vertices by user data; until the search exists the graph
+// refuses it, and these cases wait for it.
+class GraphStructEndsTest : public GraphAddersTest {
+ protected:
+  void SetUp() override {
+    GraphAddersTest::SetUp();
+    Array probe = graphWithVertices(true, 1);
+    try {
+      call1(probe, "addEdge", {datum(0), doubleScalar(0)});
+    } catch (const cx::except::IMsgIDException& e) {
+      if (e.messageObject().messageId == "InternalNullPtr") GTEST_SKIP() << "no search yet";
+      throw;
+    }
+  }
+};
+
+TEST_F(GraphStructEndsTest, EachElementWithoutAMatchBecomesANewVertexCarryingIt) {
+  Array sources = zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}});
+  Array targets = zkhost::structRow({"x"}, {{doubleScalar(3)}, {doubleScalar(4)}});
+  EXPECT_EQ(values(call1(g, "addEdge", {sources, targets})), (std::vector<double>{3, 4, 5, 6}));
+  EXPECT_EQ(number(g, "VertexCount"), 7);
+  EXPECT_EQ(number(g, "EdgeCount"), 2);
+  if (!vertexMembersExist()) return;
+  Array created = call1(g, "vertex", {doubleScalar(6)});
+  EXPECT_EQ(number(created, "Value"), 0);
+  EXPECT_TRUE(vxArraysEqual(get(created, "Data").get(), datum(4).get()));
+}
+
+TEST_F(GraphStructEndsTest, AStructFindsTheFirstVertexWhoseDataEqualsIt) {
+  call1(g, "addVertex", {zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}})});
+  call1(g, "addVertex", {datum(2)});
+  EXPECT_EQ(values(call1(g, "addEdge", {datum(2), doubleScalar(0)})), (std::vector<double>{4, 0}));
+  EXPECT_EQ(number(g, "VertexCount"), 6);
+}
+
+TEST_F(GraphStructEndsTest, SourcesAreResolvedBeforeTargets) {
+  // The vertex the source end creates is the one the target end finds.
+  EXPECT_EQ(values(call1(g, "addEdge", {datum(7), datum(7)})), (std::vector<double>{3, 3}));
+  EXPECT_EQ(number(g, "VertexCount"), 4);
+}
+
+TEST_F(GraphStructEndsTest, VerticesCreatedForStructEndsStayWhenALaterStepFails) {
+  EXPECT_GRAPH_ERROR(call1(g, "addEdge", {datum(9), doubleScalar(7)}), "VertexIDOutOfRange", 7, 0,
+                     3);
+  EXPECT_EQ(number(g, "VertexCount"), 4);
+  EXPECT_EQ(number(g, "EdgeCount"), 0);
+}
+
+// --- addVertex ----------------------------------------------------------------------------------
+
+TEST_F(GraphAddersTest, AddVertexAddsByCountValuesOrData) {
+  Array pair = zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}});
+  struct Case {
+    const char* name;
+    std::vector<Array> args;
+    std::vector<double> ids;
+  };
+  const Case cases[] = {
+      {"no input", argList(), {3}},
+      {"an integer count", argList(zkhost::numericScalar(vxUINT8_CLASS, 3)), {3, 4, 5}},
+      {"a zero count", argList(zkhost::numericScalar(vxINT32_CLASS, 0)), {}},
+      {"a double scalar is a value", argList(doubleScalar(3)), {3}},
+      {"a values row", argList(doubleRow({1, 2})), {3, 4}},
+      {"an int32 values column", argList(zkhost::numericMatrix(vxINT32_CLASS, {{7}, {8}})), {3, 4}},
+      {"an empty row", argList(zkhost::emptyDouble(1, 0)), {}},
+      {"a struct row", argList(pair.sharedCopy()), {3, 4}},
+      {"values and data", argList(doubleRow({1, 2}), pair.sharedCopy()), {3, 4}},
+      {"a count and values",
+       argList(zkhost::numericScalar(vxUINT8_CLASS, 2), doubleRow({5, 6})),
+       {3, 4}},
+      {"a value and one datum for every vertex", argList(doubleRow({1, 2}), datum(5)), {3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Array graph = graphWithVertices(true, 3);
+    Array ids = call1(graph, "addVertex", argsOf(c.args));
+    EXPECT_EQ(zkhost::dimensions(ids), (std::vector<vxSize>{c.ids.size(), 1}));
+    EXPECT_EQ(idsOf(ids), c.ids);
+    EXPECT_EQ(number(graph, "VertexCount"), 3.0 + static_cast<double>(c.ids.size()));
+  }
+}
+
+TEST_F(GraphAddersTest, AddVertexGivesEachNewVertexItsValueAndDatum) {
+  if (!vertexMembersExist()) GTEST_SKIP() << "the Vertex class has no members yet";
+  Array pair = zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}});
+  call1(g, "addVertex", {doubleRow({1.5, 2.5}), pair});
+  call1(g, "addVertex", {doubleScalar(3)});
+  const double expectedValues[] = {1.5, 2.5, 3};
+  for (int k = 0; k < 3; ++k) {
+    Array vertex = call1(g, "vertex", {doubleScalar(3 + k)});
+    EXPECT_EQ(number(vertex, "Value"), expectedValues[k]);
+  }
+  Array second = call1(g, "vertex", {doubleScalar(4)});
+  EXPECT_TRUE(vxArraysEqual(get(second, "Data").get(), datum(2).get()));
+}
+
+TEST_F(GraphAddersTest, AddVertexRefusesWhatIsNeitherCountValuesNorData) {
+  struct Case {
+    const char* name;
+    std::vector<Array> args;
+    const char* id;
+    std::vector<zktest::ErrorArg> expected;
+  };
+  Array pair = zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}});
+  const Case cases[] = {
+      {"a matrix of values",
+       argList(zkhost::doubleMatrix({{1, 2}, {3, 4}})),
+       "ValuesMustBeDoubleVector",
+       {2, "double", 2, 2}},
+      {"an empty matrix of values",
+       argList(zkhost::emptyDouble()),
+       "ValuesMustBeDoubleVector",
+       {2, "double", 0, 0}},
+      {"a text", argList(string("abc")), "ArgMustBeStructOrNumeric", {1, "char"}},
+      {"a logical",
+       argList(zkhost::logicalScalar(true)),
+       "ArgMustBeStructOrNumeric",
+       {1, "logical"}},
+      {"a text second",
+       argList(doubleScalar(1), string("x")),
+       "ArgMustBeStructOrNumeric",
+       {2, "char"}},
+      {"three values and two data",
+       argList(doubleRow({1, 2, 3}), pair.sharedCopy()),
+       "ValueAndDataSizeMismatch",
+       {3, 2}},
+      {"one value and two data",
+       argList(doubleScalar(1), pair.sharedCopy()),
+       "PropertyCountWrong",
+       {2, 1}},
+      {"a count and too many values",
+       argList(zkhost::numericScalar(vxUINT8_CLASS, 2), doubleRow({1, 2, 3})),
+       "ValueCountWrong",
+       {3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zktest::expectErrorCase([&] { call1(g, "addVertex", argsOf(c.args)); }, c.id, c.expected);
+    EXPECT_EQ(number(g, "VertexCount"), 3);
+  }
+}
+
+TEST_F(GraphAddersTest, AddVertexContinuesAfterTheLargestIdEverGiven) {
+  session().call(g, "removeVertex", 0, {doubleScalar(2)});
+  EXPECT_EQ(idsOf(call1(g, "addVertex")), (std::vector<double>{3}));
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The members of the Graph class as the host sees them once it has defined the class: the
+// constructor object, then every property and method signature in registration order, with
+// their type texts, access and flag words and signatures.
+#include <string>
+#include <vector>
+
+#include "graph_class_fixture.hpp"
+
+namespace {
+
+using zktest::GraphClassTest;
+
+using Texts = std::vector<std::string>;
+
+std::string text(const DYNNameID& id) { return DYNDictionary::getString(id); }
+
+Texts texts(const std::vector<DYNNameID>& ids) {
+  Texts out;
+  for (const DYNNameID& id : ids) out.push_back(text(id));
+  return out;
+}
+
+constexpr const char* kSelf = "zelkor.internal.container.graph.Graph scalar";
+constexpr const char* kVertex = "zelkor.internal.container.graph.Vertex";
+constexpr const char* kEdge = "zelkor.internal.container.graph.Edge";
+constexpr const char* kClosure = "zelkor.internal.container.graph.TransitiveClosure";
+
+class GraphMemberTableTest : public GraphClassTest {
+ protected:
+  static DYNClass* graphClass() { return session().findClass("Graph"); }
+};
+
+TEST_F(GraphMemberTableTest, TheClassInfoAnswersItsNameAndItsPredicates) {
+  DYNClassInfo* info = graphClass()->getClassInfo();
+  EXPECT_STREQ(info->getName(), "Graph");
+  EXPECT_TRUE(info->isCompatibleWith(nullptr, nullptr));
+  EXPECT_TRUE(info->hasNativeData());
+  EXPECT_EQ(zdynClassShortName(graphClass()), "Graph");
+}
+
+TEST_F(GraphMemberTableTest, TheConstructorComesFirstAndTakesAnyInputs) {
+  const std::vector<DYNMethodInfo*> methods = zdynClassMethods(graphClass());
+  ASSERT_FALSE(methods.empty());
+  DYNMethodInfo* constructor = methods.front();
+  EXPECT_STREQ(constructor->getName(), "Graph");
+  const DYNMethodSignature* signature = constructor->getMethodSignature();
+  EXPECT_EQ(texts(signature->inputTypes()), (Texts{"any"}));
+  EXPECT_TRUE(signature->acceptsMoreInputs());
+  EXPECT_EQ(texts(signature->outputTypes()), (Texts{"Graph"}));
+  EXPECT_EQ(zdynFindMethods(graphClass(), "Graph").size(), 1u);
+}
+
+TEST_F(GraphMemberTableTest, TenPropertiesInOrder) {
+  struct Row {
+    const char* name;
+    const char* type;
+    int getAccess;
+    int setAccess;
+    unsigned flags;
+    const char* description;
+  };
+  const Row expected[] = {
+      {"SerializedGraph", "struct", 2, 2, 0x4040, "Properties"},
+      {"Data", "any", 0, 0, 0x2820, "Properties"},
+      {"VertexCount", "uint64 scalar", 0, 2, 0x2820, "Number of vertices in the graph"},
+      {"EdgeCount", "uint64 scalar", 0, 2, 0x2820, "Number of edges in the graph"},
+      {"VertexIdType", "asciiString", 0, 2, 0x2820, "Data type of Vertex IDs"},
+      {"IsDirected", "logical scalar", 0, 2, 0x2820, "Are the edges in the graph directed?"},
+      {"MaxID", "uint32 scalar", 0, 2, 0x2020, "Largest vertex identifier"},
+      {"MinID", "uint32 scalar", 0, 2, 0x2020, "Smallest vertex identifier"},
+      {"VertexIDs", "uint32", 0, 2, 0x2020, "List of vertex identifiers"},
+      {"EdgeVectors", "uint32", 0, 2, 0x2020, "List of edges by (source, target) vertex pairs"},
+  };
+  const std::vector<DYNPropT*> properties = zdynClassProperties(graphClass());
+  ASSERT_EQ(properties.size(), std::size(expected));
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    DYNPropT* p = properties[i];
+    EXPECT_STREQ(p->getName(), expected[i].name);
+    ASSERT_NE(zdynDataTypeName(p->getDataType()), nullptr);
+    EXPECT_STREQ(zdynDataTypeName(p->getDataType()), expected[i].type);
+    EXPECT_EQ(p->getMemberGetAccess(), expected[i].getAccess);
+    EXPECT_EQ(p->getMemberSetAccess(), expected[i].setAccess);
+    EXPECT_EQ(p->getFlags(), expected[i].flags);
+    EXPECT_STREQ(p->getDescription(), expected[i].description);
+  }
+}
+
+TEST_F(GraphMemberTableTest, FiftyThreeMethodSignaturesInOrder) {
+  struct Row {
+    const char* name;
+    Texts inputs;  // after the object
+    Texts outputs;
+  };
+  const Texts u32{"uint32"};
+  const Texts any{"any"};
+  const Texts pairOut{"uint32", "uint32"};
+  const Texts logical{"logical"};
+  const Row expected[] = {
+      {"addEdge", {kVertex, kVertex}, u32},
+      {"addEdge", {kVertex, kVertex, "any"}, u32},
+      {"addEdge", {kVertex, kVertex, "any", "any"}, u32},
+      {"addEdge", {"struct", "struct"}, u32},
+      {"addEdge", {"struct", "struct", "any"}, u32},
+      {"addEdge", {"struct", "struct", "any", "any"}, u32},
+      {"addEdge", {kVertex, "struct"}, u32},
+      {"addEdge", {kVertex, "struct", "any"}, u32},
+      {"addEdge", {kVertex, "struct", "any", "any"}, u32},
+      {"addEdge", {"struct", kVertex}, u32},
+      {"addEdge", {"struct", kVertex, "any"}, u32},
+      {"addEdge", {"struct", kVertex, "any", "any"}, u32},
+      {"addEdge", {"uint32", "uint32"}, u32},
+      {"addEdge", {"uint32", "uint32", "any"}, u32},
+      {"addEdge", {"uint32", "uint32", "any", "any"}, u32},
+      {"addEdge", {"double", "double"}, u32},
+      {"addEdge", {"double", "double", "any"}, u32},
+      {"addEdge", {"double", "double", "any", "any"}, u32},
+      {"removeVertex", {"any"}, {}},
+      {"addVertex", {}, u32},
+      {"addVertex", {"any"}, u32},
+      {"addVertex", {"any", "any"}, u32},
+      {"isVertex", {"double"}, logical},
+      {"isVertex", {"int32"}, logical},
+      {"isVertex", {"int64"}, logical},
+      {"isVertex", {"uint32"}, logical},
+      {"isVertex", {"uint64"}, logical},
+      {"isEdge", {"double"}, logical},
+      {"isEdge", {"int32"}, logical},
+      {"isEdge", {"int64"}, logical},
+      {"isEdge", {"uint32"}, logical},
+      {"isEdge", {"uint64"}, logical},
+      {"shortestPaths", {"char"}, {"double"}},
+      {"topologicalSort", {}, u32},
+      {"depthFirstTraverse", {"uint32"}, u32},
+      {"transitiveClosure", {}, {kClosure}},
+      {"vertex", {"any"}, {kVertex}},
+      {"edge", {"any"}, {kEdge}},
+      {"partProperty", {"char", "uint32"}, any},
+      {"partProperty", {"char", "char"}, any},
+      {"findIf", {"function_handle"}, any},
+      {"findIf", {"function_handle", "cell"}, any},
+      {"findIf", {"function_handle", "any"}, any},
+      {"findIf", {"function_handle", "any", "cell"}, any},
+      {"findIf", {"function_handle", "char"}, any},
+      {"findIf", {"function_handle", "char", "cell"}, any},
+      {"findIf", {"function_handle", "any", "char"}, any},
+      {"findIf", {"function_handle", "any", "char", "cell"}, any},
+      {"findIf", {"function_handle", "any", "char"}, any},
+      {"findIf", {"function_handle"}, pairOut},
+      {"findIf", {"function_handle", "cell"}, pairOut},
+      {"findIf", {"function_handle", "any"}, pairOut},
+      {"findIf", {"function_handle", "any", "cell"}, pairOut},
+  };
+  std::vector<DYNMethodInfo*> methods = zdynClassMethods(graphClass());
+  ASSERT_EQ(methods.size(), std::size(expected) + 1);  // the constructor first
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const Row& row = expected[i];
+    SCOPED_TRACE(std::to_string(i + 1) + ": " + row.name);
+    DYNMethodInfo* m = methods[i + 1];
+    EXPECT_STREQ(m->getName(), row.name);
+    EXPECT_EQ(m->getMemberAccess(), 0);
+    EXPECT_STREQ(m->getDescription(), "");
+    const DYNMethodSignature* signature = m->getMethodSignature();
+    Texts inputs{kSelf};
+    inputs.insert(inputs.end(), row.inputs.begin(), row.inputs.end());
+    EXPECT_EQ(texts(signature->inputTypes()), inputs);
+    EXPECT_FALSE(signature->acceptsMoreInputs());
+    EXPECT_EQ(texts(signature->outputTypes()), row.outputs);
+  }
+}
+
+// removeVertex is the one method without answer: called for no output it answers none.
+TEST_F(GraphMemberTableTest, OnlyRemoveVertexLeavesTheOutputCountAtZero) {
+  zkhost::Array g = graphWithVertices(true, 3);
+  session().call(g, "removeVertex", 0, {zkhost::doubleScalar(1)});
+  EXPECT_EQ(session().lastOutputCount(), 0);
+  session().call(g, "addVertex", 0);
+  EXPECT_EQ(session().lastOutputCount(), 1);
+}
+
+}  // namespace
