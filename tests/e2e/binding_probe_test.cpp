@@ -259,6 +259,34 @@ TEST_F(BindingProbeTest, FreshValuesAreReleasedExactlyOncePerRead) {
   EXPECT_EQ(state->itemsReleases, 3);
 }
 
+// A read hands the caller a copy: a fresh value goes back through its release, a value the
+// object keeps stays the object's. The live-array count shows that exactly one array (the copy)
+// is left with the caller either way.
+TEST_F(BindingProbeTest, AReadLeavesTheCallerOneCopyAndTheObjectItsOwnValue) {
+  Array probe = newProbe({zkhost::doubleScalar(0.5)});
+  session->set(probe, "Stored", zkhost::doubleRow({1, 2, 3}));
+  const struct {
+    const char* property;
+    int releases;  // itemsReleases after the read
+  } cases[] = {{"Items", 1}, {"Stored", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    *state = BindingProbeState();
+    const std::size_t live = vxLiveArrayCount();
+    Array got = session->get(probe, c.property);
+    EXPECT_EQ(vxLiveArrayCount(), live + 1) << "the copy and nothing else";
+    EXPECT_EQ(state->itemsReleases, c.releases);
+    got.reset();
+    EXPECT_EQ(vxLiveArrayCount(), live);
+  }
+  // The kept array survived the reads: it is still the object's, unchanged.
+  EXPECT_EQ(zkhost::toDoubles(session->get(probe, "Stored")), (std::vector<double>{1, 2, 3}));
+  // The fresh array was the one the getter issued, and the caller's copy is another.
+  Array items = session->get(probe, "Items");
+  EXPECT_EQ(state->lastReleasedItems, state->lastIssuedItems);
+  EXPECT_NE(static_cast<const void*>(items.get()), state->lastIssuedItems);
+}
+
 TEST_F(BindingProbeTest, SetsOfPropertiesWithoutSetterAreIgnored) {
   Array probe = newProbe();
   session->set(probe, "Fixed", zkhost::uint64Scalar(99));

@@ -1,5 +1,6 @@
 // The built-in host functions: feval, str2func and the two search helpers.
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,58 @@ TEST_F(InterpBuiltins, TheSearchHelpersWorkTogetherAsTheGraphUsesThem) {
   EXPECT_FALSE(toBool(call1(kPredicateSatisfied, {handle, id, value, data, other})));
   EXPECT_EQ(errorId(kPredicateSatisfied, {handle, id, value, data}),
             "ZELKOR:host:badArgumentCount");
+}
+
+// A traversal callback as the visitor calls it: feval with the callback, the part, the graph and
+// a kept state, asking for two answers. An answer the callback does not give stays empty, and
+// whatever the callback throws reaches the caller as a host error with nothing left behind.
+TEST_F(InterpBuiltins, FevalOfACallbackLeavesUnansweredOutputsEmptyAndReportsItsErrors) {
+  Array part = doubleScalar(1), graph = doubleScalar(2), state = cellRow({doubleScalar(0)});
+  const struct {
+    const char* name;
+    int answers;  // how many outputs the callback writes
+    bool throws;
+    const char* id;
+  } cases[] = {
+      {"both answers", 2, false, nullptr},
+      {"the value only", 1, false, nullptr},
+      {"nothing", 0, false, nullptr},
+      {"a failing callback", 2, true, "ZELKOR:host:functionFailed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int seenInputs = -1;
+    auto reg = interp::registerFunction(
+        "test.callback", [&](int nlhs, vxArray** plhs, int nrhs, vxArray* const* prhs) {
+          seenInputs = nrhs;
+          for (int i = 0; i < c.answers && i < nlhs; ++i) plhs[i] = vxDuplicateArray(prhs[i]);
+          if (c.throws) throw std::runtime_error("callback failed");
+        });
+    Array f = functionHandle("test.callback");
+    vxArray* in[] = {f.get(), part.get(), graph.get(), state.get()};
+    vxArray* out[2] = {nullptr, nullptr};
+    try {
+      inCallFcn(2, out, 4, in, "feval");
+      EXPECT_EQ(c.id, nullptr) << "no error";
+    } catch (const cx::except::HostError& e) {
+      ASSERT_NE(c.id, nullptr) << e.what();
+      EXPECT_EQ(e.identifier(), c.id);
+      EXPECT_NE(std::string(e.what()).find("callback failed"), std::string::npos);
+    }
+    Array value(out[0]), kept(out[1]);
+    EXPECT_EQ(seenInputs, 3);
+    EXPECT_EQ(static_cast<bool>(value), c.answers >= 1 && !c.throws);
+    EXPECT_EQ(static_cast<bool>(kept), c.answers >= 2 && !c.throws);
+  }
+}
+
+TEST_F(InterpBuiltins, APredicateThatFailsEndsTheSearchCallWithAHostError) {
+  auto reg = interp::registerFunction(
+      "test.failingPredicate",
+      [](int, vxArray**, int, vxArray* const*) { throw std::invalid_argument("bad part"); });
+  Array f = functionHandle("test.failingPredicate");
+  Array id = uint64Scalar(0), value = doubleScalar(0), data = emptyDouble(1, 0);
+  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data}), "ZELKOR:host:functionFailed");
 }
 
 }  // namespace

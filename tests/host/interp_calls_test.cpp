@@ -1,4 +1,6 @@
 // inCallFcn and the registry of host functions.
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,19 +53,44 @@ TEST_F(InterpCalls, AnAnswerNobodyAskedForIsDropped) {
   inCallFcn(0, nullptr, 0, nullptr, "test.answer");
 }
 
-TEST_F(InterpCalls, ErrorsOfTheFunctionPropagateUnchangedAndItsOutputsAreDestroyed) {
-  auto reg = interp::registerFunction("test.fail", [](int, vxArray** plhs, int, vxArray* const*) {
-    plhs[0] = vxCreateDoubleScalar(1);  // written before failing: must not leak
-    throw std::logic_error("failed inside");
-  });
-  vxArray* out[1] = {nullptr};
-  try {
-    inCallFcn(1, out, 0, nullptr, "test.fail");
-    FAIL() << "no error";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "failed inside");
+// Whatever a function throws leaves inCallFcn as an error of the host; the answers it wrote
+// before failing are destroyed and the caller's slots stay empty.
+TEST_F(InterpCalls, AFunctionsErrorLeavesAsAHostErrorAndItsOutputsAreDestroyed) {
+  struct ThrownHostError : cx::except::HostError {
+    ThrownHostError() : cx::except::HostError("test:alreadyAHostError", "kept as it is") {}
+  };
+  const struct {
+    const char* name;
+    std::function<void()> raise;
+    const char* id;
+    const char* textPart;
+  } cases[] = {
+      {"a standard error", [] { throw std::logic_error("failed inside"); },
+       "ZELKOR:host:functionFailed", "failed inside"},
+      {"an allocation failure", [] { throw std::bad_alloc(); }, "ZELKOR:host:outOfMemory",
+       "test.fail"},
+      {"something else", [] { throw 7; }, "ZELKOR:host:functionFailed", "test.fail"},
+      {"a host error", [] { throw ThrownHostError(); }, "test:alreadyAHostError", "kept as it is"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto reg =
+        interp::registerFunction("test.fail", [&](int, vxArray** plhs, int, vxArray* const*) {
+          plhs[0] = vxCreateDoubleScalar(1);  // written before failing: must not leak
+          plhs[1] = vxCreateDoubleScalar(2);
+          c.raise();
+        });
+    vxArray* out[2] = {nullptr, nullptr};
+    try {
+      inCallFcn(2, out, 0, nullptr, "test.fail");
+      ADD_FAILURE() << "no error";
+    } catch (const cx::except::HostError& e) {
+      EXPECT_EQ(e.identifier(), c.id);
+      EXPECT_NE(std::string(e.what()).find(c.textPart), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(out[0], nullptr);
+    EXPECT_EQ(out[1], nullptr);
   }
-  EXPECT_EQ(out[0], nullptr);
 }
 
 TEST_F(InterpCalls, BadCallsAreHostErrors) {

@@ -53,9 +53,9 @@ TEST_F(RuntimeDispatch, TheClosestRegistrationRunsWithTheInputsTheCallGave) {
       {"visit", 2, 2, 1, 2},
       // spread: (any, any) fixed, then () open to more.
       {"spread", 0, 1, 2, 1},  // exact for the open list
-      {"spread", 1, 1, 2, 1},  // an open tail beats a shorter call
-      {"spread", 2, 1, 1, 1},  // exact beats an open tail
-      {"spread", 5, 1, 2, 1},
+      {"spread", 1, 1, 1, 1},  // a shorter call beats an open tail
+      {"spread", 2, 1, 1, 1},
+      {"spread", 5, 1, 2, 1},  // only the open list takes five
   };
   for (const DispatchCase& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " with " + std::to_string(c.inputs) + " inputs, nargout " +

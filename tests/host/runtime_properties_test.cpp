@@ -124,6 +124,22 @@ TEST_F(RuntimeProperties, BadAccessesAreRuntimeErrors) {
   EXPECT_EQ(releaseCount("Untyped"), released) << "an untyped property is never read";
 }
 
+TEST_F(RuntimeProperties, AValueObjectsPropertyReadsAsACopyAndIsNeverWritten) {
+  DYNClass* cls = valueClass("zelkor.test.values.Reading", {"celsius", "place"});
+  Array reading = valueObject(cls, {doubleRow({20.5, 21}), nullptr});
+  const vxArray* own = vxGetField(reading.get(), 0, "celsius");
+  const std::size_t live = vxLiveArrayCount();
+  Array celsius = session().get(reading, "celsius");
+  EXPECT_EQ(vxLiveArrayCount(), live + 1) << "the copy only";
+  EXPECT_NE(celsius.get(), own);
+  EXPECT_TRUE(vxArraysEqual(celsius.get(), own));
+  EXPECT_TRUE(vxArraysEqual(session().get(reading, "place").get(), emptyDouble().get()))
+      << "an unset property reads as no array";
+  EXPECT_EQ(hostErrorOf([&] { session().set(reading, "celsius", doubleScalar(0)); }),
+            "ZELKOR:host:readOnlyProperty");
+  EXPECT_EQ(vxGetField(reading.get(), 0, "celsius"), own);
+}
+
 TEST_F(RuntimeProperties, PropertiesOfOneByTwoObjectArraysAreRefused) {
   Array p = session().construct("Probe");
   Array pair(omCreateZDYNMatrix(1, 2, session().findClass("Probe")->getNameID()));

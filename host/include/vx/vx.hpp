@@ -146,6 +146,9 @@ ZKHOST_API void vxSubscriptedAssignment(vxArray* a, int nsubs, vxArray* const* s
                                         const vxArray* value);
 
 // --- Structs ----------------------------------------------------------------------------------
+// The readers here and in vxArray_tag also read an object array of a class with named public
+// properties (a script-defined value class) as a struct whose fields are the properties; the
+// values are the objects' own and the setters refuse such arrays.
 ZKHOST_API int vxGetFieldNumber(const vxArray* s, const char* name);  // -1 when absent
 // Both store value (owned by the struct from now on) and destroy the value they replace; an
 // unknown field or an index past the end raises a host error, and the value is destroyed.

@@ -29,7 +29,8 @@ ZKHOST_API bool vxIsInternalForm(const vxArray* a);
 
 // Value equality: same class, dimensions and elements; cells and structs compared element by
 // element and field by field (fields by name, in any order), object arrays by class name and
-// object identity, function handles by function name. NaN equals NaN (so that a value that
+// object identity (objects of a script-defined value class also by their property values),
+// function handles by function name. NaN equals NaN (so that a value that
 // went through a save and a load still equals its source), -0 equals 0, and an unset member
 // equals only an unset member. The internal/external form is not compared. Null equals null.
 ZKHOST_API bool vxArraysEqual(const vxArray* a, const vxArray* b);

@@ -54,3 +54,33 @@ ZKHOST_API std::vector<DYNMethodInfo*> zdynFindMethods(const DYNClass* cls,
                                                        const std::string& name);
 // The text of a data type; null for an empty type.
 ZKHOST_API const char* zdynDataTypeName(const DYNDataTypePtr& type);
+
+// --- Script-defined value classes ---------------------------------------------------------------
+// A class that a script defines for itself: a full name (a package path and a short name, such
+// as "zelkor.test.values.Point") and named public properties, nothing else. Its objects are
+// values: each holds one array per property, fixed when the object is made (a property write is
+// the host error "ZELKOR:host:readOnlyProperty"), and no plug-in constructs them.
+//
+// The array library reads an object array of such a class as it reads a struct array whose
+// fields are the properties: get_number_of_struct_fields, get_struct_field_name_by_number,
+// vxGetFieldNumber, get_struct_field_by_number and vxGetField answer the properties of each
+// element (the object's own arrays, not copies; null for an unset property or an empty
+// element); vxSubscriptedReference answers a 1-by-1 object array of the element; a struct
+// element may be assigned such an object whose property names are the struct's field names;
+// vxArraysEqual compares the property values. The arrays stay object arrays
+// (vxGetClassID answers vxOBJECT_CLASS, vxGetClassName the class's full name). Objects of
+// plug-in classes have no fields.
+
+// Defines the class with its properties and answers it (defined, members declared). Defining
+// the same name with the same property names again answers the existing class; any other class
+// of that name, a name without a package, or an empty or repeated property name is a host error.
+ZKHOST_API DYNClass* zdynDefineValueClass(const char* fullName,
+                                          const std::vector<std::string>& propertyNames);
+ZKHOST_API bool zdynIsValueClass(const DYNClass* cls);
+// A new rows-by-cols object array of a value class. Element k (column-major) is a new object
+// whose properties hold deep copies of values[k], one entry per property in the class's order (a
+// null entry leaves that property unset). A class that is no value class, or counts that do not
+// match the elements and properties, are host errors.
+ZKHOST_API vxArray* zdynCreateValueObjectArray(
+    DYNClass* cls, vxSize rows, vxSize cols,
+    const std::vector<std::vector<const vxArray*>>& values);

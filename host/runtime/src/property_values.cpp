@@ -58,7 +58,7 @@ std::uint64_t toBits(T value) {
 }
 
 Array scalarOfClass(vxClassID classId, double value) {
-  Array a(vxCreateNumericMatrix(1, 1, classId, vxREAL));
+  Array a = created(vxCreateNumericMatrix(1, 1, classId, vxREAL), "a property read");
   setNumericElement(a.get(), 0, value);
   return a;
 }
@@ -85,22 +85,22 @@ Array slotToArray(const std::string& typeText, DYNValue slot) {
       case SlotKind::kSigned:
         return scalarOfClass(t->classId, static_cast<std::int32_t>(lowWord(slot)));
       case SlotKind::kDouble:
-        return Array(vxCreateDoubleScalar(fromBits<double>(slot.bits)));
+        return created(vxCreateDoubleScalar(fromBits<double>(slot.bits)), "a property read");
       case SlotKind::kSingle:
         return scalarOfClass(vxSINGLE_CLASS, fromBits<float>(lowWord(slot)));
       case SlotKind::kLogical:
-        return Array(vxCreateLogicalScalar(slot.bits != 0));
+        return created(vxCreateLogicalScalar(slot.bits != 0), "a property read");
     }
   }
   if (typeText == "asciiString") {
     const char* text = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(slot.bits));
-    return Array(vxCreateString(text ? text : ""));
+    return created(vxCreateString(text ? text : ""), "a property read");
   }
   // A pointer to an array that stays the property's: the host answers its own copy, in the
   // external form. No array at all reads as the empty 0-by-0 double.
   const vxArray* pointed = slot.array();
-  if (!pointed) return Array(vxCreateDoubleMatrix(0, 0, vxREAL));
-  Array copy(vxDuplicateArray(pointed));
+  if (!pointed) return created(vxCreateDoubleMatrix(0, 0, vxREAL), "a property read");
+  Array copy = created(vxDuplicateArray(pointed), "a property read");
   zdynConvertArrayToExternalInPlace(copy.get(), true);
   return copy;
 }

@@ -10,7 +10,7 @@ namespace detail {
 namespace {
 
 // How a signature takes the given inputs, best first.
-enum class InputFit { Exact = 0, OpenTail = 1, Shorter = 2 };
+enum class InputFit { Exact = 0, Shorter = 1, OpenTail = 2 };
 
 struct Rank {
   InputFit fit;

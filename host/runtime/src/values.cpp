@@ -6,6 +6,7 @@
 #include "numeric_classes.hpp"
 #include "runtime_error.hpp"
 #include "vx/vx_host.hpp"
+#include "zdyn/zdyn_host.hpp"
 
 namespace zkhost {
 
@@ -20,12 +21,14 @@ void requireNumericClass(vxClassID classId, const char* builder) {
   }
 }
 
+Array made(vxArray* a, const char* builder) { return detail::created(a, builder); }
+
 Array copyOrEmpty(ArrayRef value) {
-  return Array(value.get() ? vxDuplicateArray(value.get()) : nullptr);
+  return value.get() ? made(vxDuplicateArray(value.get()), "copy") : Array();
 }
 
 Array cellOf(vxSize rows, vxSize cols, std::initializer_list<ArrayRef> values) {
-  Array cell(vxCreateCellMatrix(rows, cols));
+  Array cell = made(vxCreateCellMatrix(rows, cols), "cell");
   vxIndex i = 0;
   for (ArrayRef v : values) {
     Array copy = copyOrEmpty(v);
@@ -46,7 +49,7 @@ void requireClass(ArrayRef a, vxClassID classId, const char* reader) {
 
 }  // namespace
 
-Array doubleScalar(double value) { return Array(vxCreateDoubleScalar(value)); }
+Array doubleScalar(double value) { return made(vxCreateDoubleScalar(value), "doubleScalar"); }
 
 Array numericScalar(vxClassID classId, double value) { return numericRow(classId, {value}); }
 
@@ -54,12 +57,12 @@ Array uint32Scalar(std::uint32_t value) { return numericScalar(vxUINT32_CLASS, v
 
 Array uint64Scalar(std::uint64_t value) {
   // Built directly: a double cannot carry every 64-bit value.
-  Array a(vxCreateNumericMatrix(1, 1, vxUINT64_CLASS, vxREAL));
+  Array a = made(vxCreateNumericMatrix(1, 1, vxUINT64_CLASS, vxREAL), "uint64Scalar");
   *static_cast<std::uint64_t*>(vxGetData(a.get())) = value;
   return a;
 }
 
-Array logicalScalar(bool value) { return Array(vxCreateLogicalScalar(value)); }
+Array logicalScalar(bool value) { return made(vxCreateLogicalScalar(value), "logicalScalar"); }
 
 Array numericMatrix(vxClassID classId, Rows rows) {
   requireNumericClass(classId, "numericMatrix");
@@ -68,7 +71,7 @@ Array numericMatrix(vxClassID classId, Rows rows) {
   for (const auto& row : rows) {
     if (row.size() != n) raiseRuntimeError("badShape", "numericMatrix: rows of unequal length");
   }
-  Array a(vxCreateNumericMatrix(m, n, classId, vxREAL));
+  Array a = made(vxCreateNumericMatrix(m, n, classId, vxREAL), "numericMatrix");
   vxIndex r = 0;
   for (const auto& row : rows) {
     vxIndex c = 0;
@@ -83,7 +86,7 @@ Array uint32Matrix(Rows rows) { return numericMatrix(vxUINT32_CLASS, rows); }
 
 Array numericRow(vxClassID classId, const std::vector<double>& values) {
   requireNumericClass(classId, "numericRow");
-  Array a(vxCreateNumericMatrix(1, values.size(), classId, vxREAL));
+  Array a = made(vxCreateNumericMatrix(1, values.size(), classId, vxREAL), "numericRow");
   for (vxIndex i = 0; i < values.size(); ++i) detail::setNumericElement(a.get(), i, values[i]);
   return a;
 }
@@ -95,7 +98,7 @@ Array uint32Row(const std::vector<std::uint32_t>& values) {
 }
 
 Array logicalRow(const std::vector<bool>& values) {
-  Array a(vxCreateNumericMatrix(1, values.size(), vxLOGICAL_CLASS, vxREAL));
+  Array a = made(vxCreateNumericMatrix(1, values.size(), vxLOGICAL_CLASS, vxREAL), "logicalRow");
   if (vxLogical* data = vxGetLogicals(a.get())) {
     for (vxIndex i = 0; i < values.size(); ++i) data[i] = values[i];
   }
@@ -103,24 +106,24 @@ Array logicalRow(const std::vector<bool>& values) {
 }
 
 Array emptyDouble(vxSize rows, vxSize cols) {
-  return Array(vxCreateDoubleMatrix(rows, cols, vxREAL));
+  return made(vxCreateDoubleMatrix(rows, cols, vxREAL), "emptyDouble");
 }
 
 Array zeros(vxClassID classId, std::vector<vxSize> dims) {
   switch (classId) {
     case vxCELL_CLASS:
-      return Array(vxCreateCellArray(dims.size(), dims.data()));
+      return made(vxCreateCellArray(dims.size(), dims.data()), "zeros");
     case vxSTRUCT_CLASS:
-      return Array(vxCreateStructArray(dims.size(), dims.data(), 0, nullptr));
+      return made(vxCreateStructArray(dims.size(), dims.data(), 0, nullptr), "zeros");
     default:
-      return Array(vxCreateNumericArray(dims.size(), dims.data(), classId, vxREAL));
+      return made(vxCreateNumericArray(dims.size(), dims.data(), classId, vxREAL), "zeros");
   }
 }
 
-Array string(const std::string& text) { return Array(vxCreateString(text.c_str())); }
+Array string(const std::string& text) { return made(vxCreateString(text.c_str()), "string"); }
 
 Array functionHandle(const std::string& functionName) {
-  return Array(vxCreateFunctionHandle(functionName.c_str()));
+  return made(vxCreateFunctionHandle(functionName.c_str()), "functionHandle");
 }
 
 Array cellRow(std::initializer_list<ArrayRef> values) { return cellOf(1, values.size(), values); }
@@ -132,7 +135,8 @@ Array structScalar(std::initializer_list<Field> fields) {
   std::vector<const char*> names;
   for (const Field& f : fields) names.push_back(f.name);
   const vxSize dims[] = {1, 1};
-  Array s(vxCreateStructArray(2, dims, static_cast<int>(names.size()), names.data()));
+  Array s = made(vxCreateStructArray(2, dims, static_cast<int>(names.size()), names.data()),
+                 "structScalar");
   int number = 0;
   for (const Field& f : fields) {
     Array copy = copyOrEmpty(f.value);
@@ -146,7 +150,8 @@ Array structRow(std::initializer_list<const char*> fieldNames,
                 std::initializer_list<std::initializer_list<ArrayRef>> elements) {
   std::vector<const char*> names(fieldNames);
   const vxSize dims[] = {1, elements.size()};
-  Array s(vxCreateStructArray(2, dims, static_cast<int>(names.size()), names.data()));
+  Array s =
+      made(vxCreateStructArray(2, dims, static_cast<int>(names.size()), names.data()), "structRow");
   vxIndex index = 0;
   for (const auto& element : elements) {
     if (element.size() != names.size()) {
@@ -162,6 +167,27 @@ Array structRow(std::initializer_list<const char*> fieldNames,
     ++index;
   }
   return s;
+}
+
+DYNClass* valueClass(const std::string& fullName,
+                     std::initializer_list<const char*> propertyNames) {
+  return zdynDefineValueClass(fullName.c_str(),
+                              std::vector<std::string>(propertyNames.begin(), propertyNames.end()));
+}
+
+Array valueObjectRow(DYNClass* cls,
+                     std::initializer_list<std::initializer_list<ArrayRef>> elements) {
+  std::vector<std::vector<const vxArray*>> values;
+  for (const auto& element : elements) {
+    std::vector<const vxArray*> properties;
+    for (ArrayRef v : element) properties.push_back(v.get());
+    values.push_back(std::move(properties));
+  }
+  return Array(zdynCreateValueObjectArray(cls, 1, values.size(), values));
+}
+
+Array valueObject(DYNClass* cls, std::initializer_list<ArrayRef> values) {
+  return valueObjectRow(cls, {values});
 }
 
 std::vector<double> toDoubles(ArrayRef a) {
@@ -223,7 +249,8 @@ const vxArray* cellAt(ArrayRef cell, vxIndex index) {
 }
 
 const vxArray* fieldOf(ArrayRef s, const char* name, vxIndex index) {
-  requireClass(s, vxSTRUCT_CLASS, "fieldOf");
+  if (!s.get() || vxGetClassID(s.get()) != vxOBJECT_CLASS)
+    requireClass(s, vxSTRUCT_CLASS, "fieldOf");
   if (vxGetFieldNumber(s.get(), name) < 0) {
     raiseRuntimeError("badField", std::string("fieldOf: no field ") + name);
   }

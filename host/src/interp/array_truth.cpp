@@ -54,4 +54,9 @@ std::string functionNameOf(const vxArray* a, const char* caller) {
                  std::string(caller) + ": a " + vxGetClassName(a) + " value names no function");
 }
 
+vxArray* madeAnswer(vxArray* a, const char* caller) {
+  if (!a) raiseHostError("outOfMemory", std::string(caller) + ": the host ran out of memory");
+  return a;
+}
+
 }  // namespace interpdetail

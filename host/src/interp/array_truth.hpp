@@ -14,4 +14,8 @@ bool arrayTruth(const vxArray* a);
 // The function that a function handle or a char array names; a host error for anything else.
 std::string functionNameOf(const vxArray* a, const char* caller);
 
+// The answer a built-in function made; when the host could make none (it ran out of memory),
+// the host error "ZELKOR:host:outOfMemory" instead of an answer that is silently missing.
+vxArray* madeAnswer(vxArray* a, const char* caller);
+
 }  // namespace interpdetail

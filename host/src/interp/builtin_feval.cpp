@@ -28,7 +28,9 @@ void str2func(int /*nlhs*/, vxArray** plhs, int nrhs, vxArray* const* prhs) {
                    std::string("str2func: a ") + vxGetClassName(prhs[0]) + " is no function name");
   }
   const std::string name = functionNameOf(prhs[0], "str2func");
-  if (interp::isFunctionRegistered(name)) plhs[0] = vxCreateFunctionHandle(name.c_str());
+  if (interp::isFunctionRegistered(name)) {
+    plhs[0] = madeAnswer(vxCreateFunctionHandle(name.c_str()), "str2func");
+  }
 }
 
 }  // namespace interpdetail

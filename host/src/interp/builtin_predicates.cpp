@@ -19,7 +19,7 @@ void isUserDataEqual(int /*nlhs*/, vxArray** plhs, int nrhs, vxArray* const* prh
     raiseHostError("badArgumentCount", "isUserDataEqual takes (id, value, data, searchData), got " +
                                            std::to_string(nrhs) + " inputs");
   }
-  plhs[0] = vxCreateLogicalScalar(vxArraysEqual(prhs[2], prhs[3]));
+  plhs[0] = madeAnswer(vxCreateLogicalScalar(vxArraysEqual(prhs[2], prhs[3])), "isUserDataEqual");
 }
 
 // (predicate, id, value, data[, searchData]): calls the predicate with the inputs after it and
@@ -35,7 +35,7 @@ void predicateSatisfied(int /*nlhs*/, vxArray** plhs, int nrhs, vxArray* const* 
   inCallFcn(1, &answer, nrhs - 1, const_cast<vxArray**>(prhs + 1), name.c_str());
   matrix::unique_ptr held(answer);
   if (!held) raiseHostError("noAnswer", "the predicate " + name + " answered nothing");
-  plhs[0] = vxCreateLogicalScalar(arrayTruth(held.get()));
+  plhs[0] = madeAnswer(vxCreateLogicalScalar(arrayTruth(held.get())), "predicateSatisfied");
 }
 
 }  // namespace interpdetail

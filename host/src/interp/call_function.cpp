@@ -2,12 +2,19 @@
 //
 // The called function writes into scratch slots of the interpreter's own; only when it returns
 // normally are the first nlhs of them handed to the caller. So a failing function leaks nothing,
-// and the caller never sees a half-filled output list or an answer it did not ask for.
+// and the caller never sees a half-filled output list or an answer it did not ask for. Whatever
+// a function throws leaves inCallFcn as an error of the host: host errors and message-ID errors
+// as they are, anything else as the host error "ZELKOR:host:functionFailed" (running out of
+// memory as "ZELKOR:host:outOfMemory") carrying its text.
+#include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cx/except.hpp"
+#include "internal/fault_points.hpp"
 #include "interp/function_registry.hpp"
 #include "interp/z_interpreter.hpp"
 #include "zdyn/host_error.hpp"
@@ -58,6 +65,9 @@ int inCallFcn(int nlhs, vxArray** plhs, int nrhs, vxArray** prhs, const char* na
                      "input " + std::to_string(i + 1) + " of " + name + " is no array");
     }
   }
+  if (zkfaultsdetail::faultAt(zkfaults::FaultSite::InterpreterCall)) {
+    zkfaultsdetail::raiseInjectedFailure(name);
+  }
   const auto fn = registry.find(name);  // kept alive for the call, whatever it unregisters
   if (!fn) raiseHostError("undefinedFunction", std::string("undefined function ") + name);
 
@@ -65,7 +75,17 @@ int inCallFcn(int nlhs, vxArray** plhs, int nrhs, vxArray** prhs, const char* na
   ScratchOutputs outputs(static_cast<std::size_t>(nlhs > 0 ? nlhs : 1));
   {
     DepthGuard depth(registry.depth);
-    (*fn)(nlhs, outputs.data(), nrhs, prhs);
+    try {
+      (*fn)(nlhs, outputs.data(), nrhs, prhs);
+    } catch (const cx::except::IException&) {
+      throw;  // host errors and message-ID errors (of plug-ins called on the way) stay as they are
+    } catch (const std::bad_alloc&) {
+      raiseHostError("outOfMemory", std::string(name) + ": the host ran out of memory");
+    } catch (const std::exception& e) {
+      raiseHostError("functionFailed", std::string(name) + ": " + e.what());
+    } catch (...) {
+      raiseHostError("functionFailed", std::string(name) + ": an error of unknown kind");
+    }
   }
   for (int i = 0; i < nlhs; ++i) plhs[i] = outputs.take(static_cast<std::size_t>(i));
   return 0;

@@ -1,19 +1,27 @@
 // Copies and release. A shared-data copy is a second header over the same storage; a deep
-// copy owns new storage with new members. Out of memory answers null.
+// copy owns new storage with new members. Out of memory answers null. Each copy of a non-null
+// array counts once as an array creation for fault injection.
 #include <cstdlib>
 
+#include "internal/fault_points.hpp"
 #include "storage.hpp"
 #include "vx/vx.hpp"
 
 using namespace vxdetail;
 
+namespace {
+
+bool copyFails() noexcept { return zkfaultsdetail::faultAt(zkfaults::FaultSite::ArrayCreation); }
+
+}  // namespace
+
 vxArray* vxDuplicateArray(const vxArray* a) {
-  if (!a) return nullptr;
+  if (!a || copyFails()) return nullptr;
   return nullOnBadAlloc([&] { return deepCopy(a); });
 }
 
 vxArray* vxCreateSharedDataCopy(const vxArray* a) {
-  if (!a) return nullptr;
+  if (!a || copyFails()) return nullptr;
   return nullOnBadAlloc([&] { return newSharedHeader(a); });
 }
 

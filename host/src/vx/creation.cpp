@@ -1,6 +1,7 @@
 // Creation of arrays of every class. Running out of memory (or a size that cannot exist)
 // answers null, as callers test; a bad argument (class, complexity, missing pointer) is a host
-// error.
+// error. Each function counts once as an array creation for fault injection, after its
+// arguments were checked; the creations it makes for its own work do not count.
 #include <cstring>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "class_table.hpp"
 #include "field_names.hpp"
 #include "host_errors.hpp"
+#include "internal/fault_points.hpp"
 #include "storage.hpp"
 #include "vx/vx_host.hpp"
 
@@ -32,12 +34,20 @@ void requirePlainClass(vxClassID classId, const char* function) {
   }
 }
 
+// True when this creation is to fail as out of memory; from then on the function's own calls
+// are not counted (see HostInnerCalls).
+bool creationFails() noexcept {
+  return zkfaultsdetail::faultAt(zkfaults::FaultSite::ArrayCreation);
+}
+
 }  // namespace
 
 vxArray* vxCreateNumericMatrix(vxSize rows, vxSize cols, vxClassID classId,
                                vxComplexity complexity) {
-  const vxSize dims[] = {rows, cols};
-  return vxCreateNumericArray(2, dims, classId, complexity);
+  requirePlainClass(classId, "vxCreateNumericMatrix");
+  requireReal(complexity, "vxCreateNumericMatrix");
+  if (creationFails()) return nullptr;
+  return nullOnBadAlloc([&] { return newArray(classId, {rows, cols}); });
 }
 
 vxArray* vxCreateNumericArray(vxSize ndims, const vxSize* dims, vxClassID classId,
@@ -45,41 +55,48 @@ vxArray* vxCreateNumericArray(vxSize ndims, const vxSize* dims, vxClassID classI
   requirePlainClass(classId, "vxCreateNumericArray");
   requireReal(complexity, "vxCreateNumericArray");
   auto d = normaliseDims(ndims, dims);
+  if (creationFails()) return nullptr;
   return nullOnBadAlloc([&] { return newArray(classId, std::move(d)); });
 }
 
 vxArray* vxCreateDoubleMatrix(vxSize rows, vxSize cols, vxComplexity complexity) {
-  return vxCreateNumericMatrix(rows, cols, vxDOUBLE_CLASS, complexity);
+  requireReal(complexity, "vxCreateDoubleMatrix");
+  if (creationFails()) return nullptr;
+  return nullOnBadAlloc([&] { return newArray(vxDOUBLE_CLASS, {rows, cols}); });
 }
 
 vxArray* vxCreateDoubleScalar(double value) {
-  vxArray* a = vxCreateNumericMatrix(1, 1, vxDOUBLE_CLASS, vxREAL);
+  if (creationFails()) return nullptr;
+  vxArray* a = nullOnBadAlloc([&] { return newArray(vxDOUBLE_CLASS, {1, 1}); });
   if (a) *static_cast<double*>(a->data) = value;
   return a;
 }
 
 vxArray* vxCreateLogicalScalar(bool value) {
-  vxArray* a = vxCreateNumericMatrix(1, 1, vxLOGICAL_CLASS, vxREAL);
+  if (creationFails()) return nullptr;
+  vxArray* a = nullOnBadAlloc([&] { return newArray(vxLOGICAL_CLASS, {1, 1}); });
   if (a) *static_cast<bool*>(a->data) = value;
   return a;
 }
 
 vxArray* vxCreateString(const char* text) {
   if (!text) raiseHostError(HostErrorKind::NullArgument, "vxCreateString", "no text given");
+  if (creationFails()) return nullptr;
   // Always a row, also for the empty text (1-by-0), so that every text reads back as a text.
   const vxSize n = std::strlen(text);
-  vxArray* a = vxCreateNumericMatrix(1, n, vxCHAR_CLASS, vxREAL);
+  vxArray* a = nullOnBadAlloc([&] { return newArray(vxCHAR_CLASS, {1, n}); });
   if (a && n) std::memcpy(a->data, text, n);
   return a;
 }
 
 vxArray* vxCreateCellMatrix(vxSize rows, vxSize cols) {
-  const vxSize dims[] = {rows, cols};
-  return vxCreateCellArray(2, dims);
+  if (creationFails()) return nullptr;
+  return nullOnBadAlloc([&] { return newArray(vxCELL_CLASS, {rows, cols}); });
 }
 
 vxArray* vxCreateCellArray(vxSize ndims, const vxSize* dims) {
   auto d = normaliseDims(ndims, dims);
+  if (creationFails()) return nullptr;
   return nullOnBadAlloc([&] { return newArray(vxCELL_CLASS, std::move(d)); });
 }
 
@@ -87,18 +104,21 @@ vxArray* vxCreateStructArray(vxSize ndims, const vxSize* dims, int nfields,
                              const char** fieldNames) {
   auto d = normaliseDims(ndims, dims);
   auto names = checkedFieldNames(nfields, fieldNames, "vxCreateStructArray");
+  if (creationFails()) return nullptr;
   return nullOnBadAlloc([&] { return newArray(vxSTRUCT_CLASS, std::move(d), std::move(names)); });
 }
 
 vxArray* vxCreateStructMatrix(vxSize rows, vxSize cols, int nfields, const char** fieldNames) {
-  const vxSize dims[] = {rows, cols};
-  return vxCreateStructArray(2, dims, nfields, fieldNames);
+  auto names = checkedFieldNames(nfields, fieldNames, "vxCreateStructMatrix");
+  if (creationFails()) return nullptr;
+  return nullOnBadAlloc([&] { return newArray(vxSTRUCT_CLASS, {rows, cols}, std::move(names)); });
 }
 
 vxArray* vxCreateFunctionHandle(const char* functionName) {
   if (!functionName || !*functionName) {
     raiseHostError(HostErrorKind::NullArgument, "vxCreateFunctionHandle", "no function name");
   }
+  if (creationFails()) return nullptr;
   return nullOnBadAlloc([&] {
     std::string name = functionName;
     vxArray* a = newArray(vxFUNCTION_CLASS, {1, 1});

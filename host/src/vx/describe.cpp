@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "class_table.hpp"
+#include "internal/value_objects.hpp"
 #include "storage.hpp"
 #include "vx/vx_host.hpp"
 
@@ -92,13 +93,22 @@ void writeArray(std::ostream& out, const vxArray* a) {
       }
       out << (n > kListLimit ? "; ...}" : "}");
     } else if (id == vxOBJECT_CLASS) {
+      const auto* layout = zdyndetail::valueClassLayout(s.className);
       out << " {";
       for (vxSize i = 0; i < n && i < kListLimit; ++i) {
         out << (i ? ", " : "");
-        if (s.objects[i]) {
-          out << "@" << static_cast<const void*>(s.objects[i]);
-        } else {
+        if (!s.objects[i]) {
           out << "unset";
+        } else if (layout) {
+          // Value objects show their properties, as structs show their fields.
+          out << "(";
+          for (std::size_t p = 0; p < layout->propertyNames.size(); ++p) {
+            out << (p ? ", " : "") << layout->propertyNames[p] << ": ";
+            writeArray(out, zdyndetail::valueObjectProperty(s.objects[i], p));
+          }
+          out << ")";
+        } else {
+          out << "@" << static_cast<const void*>(s.objects[i]);
         }
       }
       out << (n > kListLimit ? ", ...}" : "}");

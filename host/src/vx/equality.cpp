@@ -1,11 +1,13 @@
 // Value equality of arrays for tests. Floating elements compare as numbers, except that NaN
 // equals NaN: a saved and reloaded value must compare equal to its source, NaNs included.
-// Unset members equal only unset members.
+// Unset members equal only unset members. Objects are equal when they are the same object, and
+// objects of a script-defined value class also when their property values are equal.
 #include <cmath>
 #include <cstring>
 #include <type_traits>
 
 #include "class_table.hpp"
+#include "internal/value_objects.hpp"
 #include "storage.hpp"
 #include "vx/vx_host.hpp"
 
@@ -55,6 +57,24 @@ bool structsEqual(const vxArray* a, const vxArray* b, vxSize n) {
   return true;
 }
 
+bool objectsEqual(const Storage& s, const Storage& t, vxSize n) {
+  if (s.className != t.className) return false;
+  const auto* layout = zdyndetail::valueClassLayout(s.className);
+  for (vxSize i = 0; i < n; ++i) {
+    const DYNObject* x = s.objects[i];
+    const DYNObject* y = t.objects[i];
+    if (x == y) continue;
+    if (!layout || !x || !y) return false;
+    for (std::size_t p = 0; p < layout->propertyNames.size(); ++p) {
+      if (!vxArraysEqual(zdyndetail::valueObjectProperty(x, p),
+                         zdyndetail::valueObjectProperty(y, p))) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool vxArraysEqual(const vxArray* a, const vxArray* b) {
@@ -74,7 +94,7 @@ bool vxArraysEqual(const vxArray* a, const vxArray* b) {
     case vxSTRUCT_CLASS:
       return structsEqual(a, b, n);
     case vxOBJECT_CLASS:
-      return s.className == t.className && s.objects == t.objects;
+      return objectsEqual(s, t, n);
     case vxFUNCTION_CLASS:
       return s.functionName == t.functionName;
     default: {

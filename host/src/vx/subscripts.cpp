@@ -12,7 +12,9 @@
 #include "class_table.hpp"
 #include "cx/except.hpp"
 #include "host_errors.hpp"
+#include "internal/fault_points.hpp"
 #include "internal/object_elements.hpp"
+#include "internal/value_objects.hpp"
 #include "owned_value.hpp"
 #include "scalar_conversion.hpp"
 #include "storage.hpp"
@@ -94,20 +96,24 @@ PreparedValue prepareValue(const vxArray* a, const vxArray* value, const char* f
     if (source != vxCELL_CLASS) mismatch();
     p.members.push_back(sharedOrNull(value->storage->members[0]));
   } else if (target == vxSTRUCT_CLASS) {
-    if (source != vxSTRUCT_CLASS) mismatch();
+    // A struct element takes a struct, or a value object whose properties are its fields.
+    const bool valueObject =
+        source == vxOBJECT_CLASS && zdyndetail::valueClassLayout(value->storage->className);
+    if (source != vxSTRUCT_CLASS && !valueObject) mismatch();
     const auto& names = a->storage->fieldNames;
-    const auto& valueNames = value->storage->fieldNames;
-    bool same = names.size() == valueNames.size();
+    bool same = static_cast<vxSize>(value->get_number_of_struct_fields()) == names.size();
     for (vxSize f = 0; same && f < names.size(); ++f) {
       same = vxGetFieldNumber(value, names[f].c_str()) >= 0;
     }
     if (!same) {
       raiseHostError(HostErrorKind::FieldMismatch, function,
-                     "the assigned struct's fields differ from the target's");
+                     std::string("the assigned ") +
+                         (valueObject ? "object's properties" : "struct's fields") +
+                         " differ from the target's fields");
     }
     for (const auto& name : names) {
       const int f = vxGetFieldNumber(value, name.c_str());
-      p.members.push_back(sharedOrNull(value->storage->members[static_cast<vxSize>(f)]));
+      p.members.push_back(sharedOrNull(value->get_struct_field_by_number(0, f)));
     }
   } else if (target == vxOBJECT_CLASS) {
     if (source != vxOBJECT_CLASS || a->storage->className != value->storage->className) {
@@ -141,6 +147,8 @@ vxArray* vxSubscriptedReference(const vxArray* a, int nsubs, vxArray* const* sub
     raiseHostError(HostErrorKind::IndexOutOfBounds, function,
                    "index " + countText(k) + " exceeds the " + countText(n) + " elements");
   }
+  // The answer is the one array made here; its creation is what fails when memory runs out.
+  if (zkfaultsdetail::faultAt(zkfaults::FaultSite::ArrayCreation)) throw cx::except::bad_alloc();
   const vxIndex i = k - 1;
   const vxClassID id = vxGetClassID(a);
   const Storage& s = *a->storage;

@@ -1,6 +1,8 @@
 // The internal and external form of user data. The stand-in has one representation for both; the
 // form is a flag on every array header (and on the members of cells and structs), so that tests
 // can see which conversions happened.
+#include "cx/except.hpp"
+#include "internal/fault_points.hpp"
 #include "vx/vx_host.hpp"
 #include "zdyn/zdyn.hpp"
 
@@ -31,9 +33,14 @@ void setForm(vxArray* a, bool internal) {
 }  // namespace
 
 // The conversion is always recursive; `deep` is accepted as the interface has it.
+// A failed copy throws: callers store the answer as user data, and a null one would read as no
+// data at all.
 vxArray* zdynConvertArrayToInternal(const vxArray* a, bool /*deep*/) {
   if (!a) return nullptr;
+  if (zkfaultsdetail::faultAt(zkfaults::FaultSite::ArrayCreation)) throw cx::except::bad_alloc();
+  zkfaultsdetail::HostInnerCalls inner;
   vxArray* copy = vxDuplicateArray(a);
+  if (!copy) throw cx::except::bad_alloc();
   setForm(copy, true);
   return copy;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "internal/fault_points.hpp"
 #include "zdyn/counters.hpp"
 #include "zdyn/host_error.hpp"
 #include "zdyn/registry.hpp"
@@ -73,7 +74,12 @@ void DYNClass::addMethod(DYNMethodInfo* method) {
   }
 }
 
-DYNInterfacePtr DYNClass::newObject() { return DYNInterfacePtr(DYNObject::Impl::create(this)); }
+DYNInterfacePtr DYNClass::newObject() {
+  if (zkfaultsdetail::faultAt(zkfaults::FaultSite::ObjectCreation)) {
+    zkfaultsdetail::raiseInjectedFailure("DYNClass::newObject");
+  }
+  return DYNInterfacePtr(DYNObject::Impl::create(this));
+}
 
 void zdynDefineClass(DYNClass* cls) {
   if (!cls) raiseHostError("unknownClass", "no class to define");

@@ -1,5 +1,6 @@
 // Object arrays as plug-ins see them: elements as counted references, new objects over native
 // data, and the native data of a scalar object.
+#include "internal/fault_points.hpp"
 #include "internal/object_elements.hpp"
 #include "zdyn/host_error.hpp"
 #include "zdyn/registry.hpp"
@@ -36,6 +37,7 @@ vxArray* omCreateZDYNMatrix(vxSize rows, vxSize cols, const DYNNameID& className
     raiseHostError("unknownClass", std::string("omCreateZDYNMatrix: no class ") +
                                        DYNDictionary::getString(className));
   }
+  if (zkfaultsdetail::faultAt(zkfaults::FaultSite::ArrayCreation)) throw cx::except::bad_alloc();
   return vxdetail::createObjectArray(rows, cols, DYNDictionary::getString(className));
 }
 

@@ -56,13 +56,13 @@ class Session {
   // and output lists (all of them usually bound to one handler). With n inputs (the object
   // counted) and k = nargout requested outputs, a signature declaring d inputs takes the call
   //   exactly       when n == d,
-  //   as open tail  when n > d and its input list is open to more inputs,
-  //   as shorter    when n < d (the script left the trailing inputs out);
+  //   as shorter    when n < d (the script left the trailing inputs out),
+  //   as open tail  when n > d and its input list is open to more inputs;
   // one that takes none of these ways is no candidate, and a call that no signature of the name
   // takes raises "ZELKOR:runtime:noMatchingSignature". Among the candidates the first of these
   // tests decides, in this order:
-  //   1. the way it takes the inputs: exactly, then open tail, then shorter;
-  //   2. the fewest inputs apart: |n - d| (the closest open tail, the shortest longer list);
+  //   1. the way it takes the inputs: exactly, then shorter, then open tail;
+  //   2. the fewest inputs apart: |n - d| (the shortest longer list, the closest open tail);
   //   3. a signature declaring at least k outputs before one declaring fewer;
   //   4. the fewest outputs apart from k (so with k = 1 a one-output registration wins over a
   //      two-output one, with k = 2 the two-output one);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "zdyn/zdyn.hpp"
 #include "zkhost/array.hpp"
 
 namespace zkhost {
@@ -63,6 +64,19 @@ Array structScalar(std::initializer_list<Field> fields);
 Array structRow(std::initializer_list<const char*> fieldNames,
                 std::initializer_list<std::initializer_list<ArrayRef>> elements);
 
+// --- Objects of script-defined value classes
+// ------------------------------------------------------- Values with named properties that the
+// library reads as it reads structs (zdynDefineValueClass):
+//   DYNClass* cb = valueClass("zelkor.test.values.Callback", {"event", "state", "callback"});
+//   Array callbacks = valueObjectRow(cb, {{string("DiscoverVertex"), nullptr, handle}});
+// Defines the class, or answers it when it exists with the same properties.
+DYNClass* valueClass(const std::string& fullName, std::initializer_list<const char*> propertyNames);
+// A 1-by-N row of objects, one list of property values per element in the class's property
+// order (deep copies; null leaves a property unset); valueObject makes a 1-by-1 one.
+Array valueObjectRow(DYNClass* cls,
+                     std::initializer_list<std::initializer_list<ArrayRef>> elements);
+Array valueObject(DYNClass* cls, std::initializer_list<ArrayRef> values);
+
 // --- Readers -------------------------------------------------------------------------------------
 // The elements of a numeric, logical or char array in column-major order, as doubles.
 std::vector<double> toDoubles(ArrayRef a);
@@ -83,7 +97,8 @@ std::string toString(ArrayRef a);
 std::vector<vxSize> dimensions(ArrayRef a);
 std::string className(ArrayRef a);
 std::string describe(ArrayRef a);
-// Borrowed members: cell `index` (0-based linear) and field `name` of element `index`.
+// Borrowed members: cell `index` (0-based linear) and field `name` of element `index` (of a
+// struct, or the property of a value object).
 const vxArray* cellAt(ArrayRef cell, vxIndex index);
 const vxArray* fieldOf(ArrayRef s, const char* name, vxIndex index = 0);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,11 +39,14 @@ std::string textOf(const vxArray* a) {
   return out;
 }
 
-// A 1-by-1 object array of the class over native data.
+// A 1-by-1 object array of the class over native data, which it takes over (also when the host
+// fails to make the object).
 template <class T>
 vxArray* wrap(const char* className, T* native) {
+  std::unique_ptr<T> owned(native);
   DYNClass* cls = DYNClass::getClass(DYNNameID(className));
   DYNInterfacePtr object = omWrapData(native, cls);
+  owned.release();  // the object's from here on
   vxArray* array = omCreateZDYNMatrix(1, 1, cls->getNameID());
   omSetArrayElement(array, 0, object);
   return array;
