@@ -124,7 +124,7 @@ bool runInChild(zkhost::Session& session, std::uint64_t seed, const std::vector<
     }
     Stats own;
     const std::vector<std::string> failures = runSeed(session, seed, keep, verbose, own);
-    for (const std::string& f : failures) std::fprintf(stderr, "    FAILED: %s\n", f.c_str());
+    for (const std::string& f : failures) std::printf("    FAILED: %s\n", f.c_str());
     const std::string text = own.serialize();
     ssize_t written = ::write(fds[1], text.data(), text.size());
     (void)written;
@@ -144,7 +144,7 @@ bool runInChild(zkhost::Session& session, std::uint64_t seed, const std::vector<
   ::waitpid(pid, &status, 0);
   stats.merge(Stats::parse(text));
   if (WIFSIGNALED(status)) {
-    if (!quiet) std::fprintf(stderr, "    CRASHED with signal %d\n", WTERMSIG(status));
+    if (!quiet) std::printf("    CRASHED with signal %d\n", WTERMSIG(status));
     return false;
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -216,12 +216,12 @@ int main(int argc, char** argv) {
       passed = runInChild(session, seed, all, o.verbose, false, stats);
     } else {
       std::vector<std::string> failures = runSeed(session, seed, all, o.verbose, stats);
-      for (const std::string& f : failures) std::fprintf(stderr, "    FAILED: %s\n", f.c_str());
+      for (const std::string& f : failures) std::printf("    FAILED: %s\n", f.c_str());
       passed = failures.empty();
     }
     if (passed) continue;
     ++failed;
-    std::fprintf(stderr, "seed %llu failed\n", static_cast<unsigned long long>(seed));
+    std::printf("seed %llu failed\n", static_cast<unsigned long long>(seed));
     if (!o.fork) continue;
     const std::vector<bool> kept = shrink(session, seed, all);
     std::printf(

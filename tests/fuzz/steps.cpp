@@ -1,8 +1,8 @@
 #include "steps.hpp"
 
 #include <algorithm>
-#include <set>
 
+#include "graph_consistency.hpp"
 #include "members.hpp"
 #include "values.hpp"
 #include "vx/vx_host.hpp"
@@ -178,43 +178,8 @@ void checkWorld(World& world, std::vector<std::string>& failures) {
   zkhost::Session& s = world.session();
   std::vector<Array>& graphs = world.pool("Graph");
   for (std::size_t k = 0; k < graphs.size(); ++k) {
-    const std::string name = objectName("Graph", k);
-    try {
-      const Array& g = graphs[k];
-      const double n = zkhost::toDouble(s.get(g, "VertexCount"));
-      const double e = zkhost::toDouble(s.get(g, "EdgeCount"));
-      Array ids = s.get(g, "VertexIDs");
-      Array edges = s.get(g, "EdgeVectors");
-      const std::vector<double> idList = zkhost::toDoubles(ids);
-      if (idList.size() != n) failures.push_back(name + ": VertexCount disagrees with VertexIDs");
-      if (zkhost::dimensions(edges).at(0) != e)
-        failures.push_back(name + ": EdgeCount disagrees with EdgeVectors");
-      const std::set<double> distinct(idList.begin(), idList.end());
-      if (distinct.size() != idList.size()) failures.push_back(name + ": VertexIDs repeats an ID");
-      if (!idList.empty()) {
-        Array answer = std::move(s.call(g, "isVertex", 1, {ids}).front());
-        for (double b : zkhost::toDoubles(answer)) {
-          if (b != 1) failures.push_back(name + ": a listed ID is not a vertex");
-        }
-        if (zkhost::toDouble(s.get(g, "MinID")) != *distinct.begin() ||
-            zkhost::toDouble(s.get(g, "MaxID")) != *distinct.rbegin()) {
-          failures.push_back(name + ": MinID or MaxID disagrees with VertexIDs");
-        }
-      }
-      for (double end : zkhost::toDoubles(edges)) {
-        if (!distinct.count(end))
-          failures.push_back(name + ": an edge ends at an ID that is no vertex");
-      }
-      Array saved = s.get(g, "SerializedGraph");
-      Array copy = s.construct("Graph");
-      s.set(copy, "SerializedGraph", saved);
-      Array again = s.get(copy, "SerializedGraph");
-      if (!vxArraysEqual(saved.get(), again.get())) {
-        failures.push_back(name + ": a save loaded into a new graph saves differently");
-      }
-    } catch (...) {
-      const CallEnding e = classifyCurrentException();
-      failures.push_back(name + ": a check could not read the graph: " + e.id + ": " + e.detail);
+    for (const std::string& wrong : zktest::graphInconsistencies(s, graphs[k])) {
+      failures.push_back(objectName("Graph", k) + ": " + wrong);
     }
   }
   std::vector<Array>& closures = world.pool("TransitiveClosure");
