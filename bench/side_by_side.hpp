@@ -13,6 +13,8 @@
 //   ratio              ours_ms / plain_ms
 //   mean_ratio         the same from the means of all iterations; far from ratio when the
 //                      machine was busy during the run
+//   ours_median_ms, plain_median_ms, median_ratio
+//                      the same from each side's median iteration
 //   target             the largest ratio the comparison allows (absent when it has none)
 // SummaryReporter collects these counters for the table it prints at the end.
 #pragma once
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -81,11 +84,14 @@ class SideBySide {
     std::int64_t count = 0;
     double total = 0.0;
     double best = 0.0;
+    std::vector<double> samples;
     void add(double seconds) {
       best = count == 0 || seconds < best ? seconds : best;
       total += seconds;
       ++count;
+      samples.push_back(seconds);
     }
+    double median() const;
   };
 
   benchmark::State& state_;

@@ -88,10 +88,9 @@ bool libraryInitialized = false;
 // --- Load-time static data -------------------------------------------------------------------
 // Besides the records above, the library's process-wide data built at load, independent of the
 // start-up: the kind names of the two graph types (graph/kind_names.cpp; constant texts, so
-// they are set before any code runs), and, with the depth-first visitor, the search name
-// "depth first" and the list of its event names. Those two are to be defined here, the name
-// first, so that their construction at load and their reverse destruction at unload keep that
-// order within one translation unit.
+// they are set before any code runs), and the depth-first visitor's search name "depth first"
+// and list of event names (traversal/dfs_events.cpp, the name first, so that their construction
+// at load and their reverse destruction at unload keep that order within one translation unit).
 
 extern "C" {
 

@@ -17,7 +17,7 @@ class gphEdgeBase {
   virtual double value() const = 0;
   virtual double setValue(double value) = 0;             // answers the previous value
   virtual SharedArray getData() const = 0;               // internal form
-  virtual SharedArray setData(const vxArray* data) = 0;  // answers the previous, external form
+  virtual SharedArray setData(const vxArray* data) = 0;  // the datum replaced, in external form
   virtual bool isDirected() const = 0;
   // The part holds a graph and both end vertices (no liveness test).
   virtual bool isValid() const = 0;

@@ -7,6 +7,7 @@
 #include "errors/graph_errors.hpp"
 #include "graph/graph.hpp"
 #include "graph/graph_edge.hpp"
+#include "graph/graph_helpers.hpp"
 #include "graph/part_factories.hpp"
 #include "graph/vertex_id_table.hpp"
 #include "zdyn/zdyn.hpp"
@@ -103,12 +104,8 @@ SharedArray gphEdge<G>::getData() const {
 
 template <class G>
 SharedArray gphEdge<G>::setData(const vxArray* data) {
-  SharedArray previous = getData();
-  if (previous) zdynConvertArrayToExternalInPlace(previous.get(), false);
   EdgePropData* record = liveRecord();
-  if (data == nullptr || record == nullptr) return previous;
-  record->data = shareArray(zdynConvertArrayToInternal(data, true));
-  return previous;
+  return record ? exchangeUserData(*record, data) : SharedArray();
 }
 
 template <class G>

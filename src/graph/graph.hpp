@@ -99,6 +99,9 @@ class gphGraph : public gphGraphBase {
   bool isEdge(unsigned sourceId, unsigned targetId) const override;
   double edgeValue(unsigned sourceId, unsigned targetId) const override;
   double vertexValue(unsigned id) const override;
+  OwnedArray partProperty(std::string name, const VertexIdPairs* pairs) const override;
+  OwnedArray partProperty(std::string name, const VertexIdList* ids) const override;
+  OwnedArray partProperty(std::string name, std::string partType) const override;
   SharedArray getData() const override;
   SharedArray getData(unsigned sourceId, unsigned targetId) const override;
   SharedArray getData(unsigned id) const override;
@@ -115,6 +118,7 @@ class gphGraph : public gphGraphBase {
 
   SharedArray setData(const vxArray* data) override;
 
+  void applyTraversal(TraversalFunction traversal, unsigned startId) override;
   bool isReachable(unsigned fromId, unsigned toId) const override;
   VertexIdList depthFirstTraverse(unsigned startId) const override;
   std::list<VertexIdList> depthFirstTraverse(VertexIdList startIds) const override;

@@ -10,11 +10,18 @@
 #include <string>
 #include <vector>
 
+#include <boost/function/function_fwd.hpp>
+
 #include "bridge/array_holders.hpp"
 #include "graph/graph_types.hpp"
 
 class gphVertexBase;
 class gphEdgeBase;
+class gphGraphBase;
+
+// A search that a graph runs over itself from a start vertex ID (traversal/traversal_registry.hpp
+// makes them); it may be empty.
+using TraversalFunction = boost::function<void(gphGraphBase* graph, unsigned startId)>;
 
 class gphGraphBase {
  public:
@@ -68,9 +75,13 @@ class gphGraphBase {
   virtual bool isEdge(unsigned sourceId, unsigned targetId) const = 0;
   virtual double edgeValue(unsigned sourceId, unsigned targetId) const = 0;
   virtual double vertexValue(unsigned id) const = 0;
-  // partProperty(property name, ID pairs or null)
-  // partProperty(property name, vertex IDs or null)
-  // partProperty(property name, part-type name)
+  // One property ("value" or "data", in any case) of many parts at once: a 1-by-N double row
+  // of values or a 1-by-N struct of user data, in the order of the parts; no parts give no
+  // array. Null pairs or IDs stand for every edge or every vertex; the part type is "vertex"
+  // or "edge", in any case.
+  virtual OwnedArray partProperty(std::string name, const VertexIdPairs* pairs) const = 0;
+  virtual OwnedArray partProperty(std::string name, const VertexIdList* ids) const = 0;
+  virtual OwnedArray partProperty(std::string name, std::string partType) const = 0;
   virtual SharedArray getData() const = 0;                                      // the graph's
   virtual SharedArray getData(unsigned sourceId, unsigned targetId) const = 0;  // an edge's
   virtual SharedArray getData(unsigned id) const = 0;                           // a vertex's
@@ -101,7 +112,9 @@ class gphGraphBase {
   // (0: no limit).
   virtual void findIf(VertexIdList* vertexHits, VertexIdPairs* edgeHits, const vxArray* predicate,
                       const vxArray* searchData, unsigned count) const = 0;
-  // applyTraversal(traversal function, start ID)
+  // Calls the function with this graph and the start ID; an empty function raises
+  // boost::bad_function_call ("call to empty boost::function").
+  virtual void applyTraversal(TraversalFunction traversal, unsigned startId) = 0;
   virtual bool isReachable(unsigned fromId, unsigned toId) const = 0;
   // The start first, then every vertex it reaches in depth-first preorder.
   virtual VertexIdList depthFirstTraverse(unsigned startId) const = 0;

@@ -6,6 +6,8 @@
 // operation that names an edge by its ends reaches that edge.
 #pragma once
 
+#include <utility>
+
 #include <boost/graph/adjacency_list.hpp>
 
 #include "bridge/array_holders.hpp"
@@ -25,15 +27,17 @@ const EdgePropData* findEdgeRecord(const G& g, VertexDescriptor u, VertexDescrip
   return found.second ? &g[found.first] : nullptr;
 }
 
-// Stores the internal form of `data` in the record and answers the previous datum, converted
-// in place to the external form. A null `data` leaves the record holding its (converted)
-// datum. The record is not checked: callers validate first.
+// Stores the internal form of `data` in the record and answers the datum it replaced, converted
+// in place to the external form. The new datum is converted before anything changes, so a
+// conversion that fails leaves the record as it was. A null `data` replaces nothing: the record
+// keeps its datum in the internal form it is stored in, and that stored datum is answered
+// unconverted. The record is not checked: callers validate first.
 template <class Record>
 SharedArray exchangeUserData(Record& holder, const vxArray* data) {
-  SharedArray old = holder.data;
+  if (data == nullptr) return holder.data;
+  SharedArray internal = shareArray(zdynConvertArrayToInternal(data, true));
+  SharedArray old = std::exchange(holder.data, std::move(internal));
   if (old) zdynConvertArrayToExternalInPlace(old.get(), false);
-  if (data == nullptr) return old;
-  holder.data = shareArray(zdynConvertArrayToInternal(data, true));
   return old;
 }
 

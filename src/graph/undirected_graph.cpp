@@ -1,6 +1,8 @@
 // The undirected kind: every member of the graph and part templates, instantiated once here.
 #include "graph/edge_part_impl.hpp"
 #include "graph/graph_adders_impl.hpp"
+#include "graph/graph_apply_traversal_impl.hpp"
+#include "graph/graph_part_property_impl.hpp"
 #include "graph/graph_queries_impl.hpp"
 #include "graph/graph_removers_impl.hpp"
 #include "graph/graph_search_impl.hpp"

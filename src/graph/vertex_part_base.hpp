@@ -26,7 +26,7 @@ class gphVertexBase {
   virtual double value() const = 0;
   virtual double setValue(double value) = 0;             // answers the previous value
   virtual SharedArray getData() const = 0;               // internal form
-  virtual SharedArray setData(const vxArray* data) = 0;  // answers the previous, external form
+  virtual SharedArray setData(const vxArray* data) = 0;  // the datum replaced, in external form
   // New parts of the incident edges; they belong to the caller.
   virtual std::vector<gphEdgeBase*> edges() const = 0;
   virtual std::vector<gphEdgeBase*> outEdges() const = 0;

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "graph/graph_helpers.hpp"
 #include "graph/graph_vertex.hpp"
 #include "graph/part_factories.hpp"
 #include "graph/vertex_id_table.hpp"
@@ -84,14 +85,9 @@ SharedArray gphVertex<G>::getData() const {
   return answer;
 }
 
-// The previous datum is handed back in external form; a null datum leaves it stored.
 template <class G>
 SharedArray gphVertex<G>::setData(const vxArray* data) {
-  SharedArray previous = getData();
-  if (previous) zdynConvertArrayToExternalInPlace(previous.get(), false);
-  if (data == nullptr || !isValid()) return previous;
-  (*graph_)[vertex_].data = shareArray(zdynConvertArrayToInternal(data, true));
-  return previous;
+  return isValid() ? exchangeUserData((*graph_)[vertex_], data) : SharedArray();
 }
 
 // A directed vertex lists its out-edges, then its in-edges (a loop appears in both halves); an

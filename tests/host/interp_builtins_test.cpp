@@ -158,28 +158,37 @@ TEST_F(InterpBuiltins, PredicateSatisfiedCallsThePredicateWithTheInputsAfterIt) 
   EXPECT_EQ(predicate.inputs[3], vxDescribe(search.get()));
 }
 
-TEST_F(InterpBuiltins, PredicateSatisfiedAnswersTheTruthOfThePredicatesAnswer) {
+TEST_F(InterpBuiltins, PredicateSatisfiedConvertsTheAnswerToLogicalKeepingItsShape) {
+  // The caller reads one truth value; an answer of several elements or none must reach it as
+  // such, not be folded into true or false here.
   Recorder predicate("test.truth");
   Array f = functionHandle("test.truth");
   Array id = uint64Scalar(0), value = doubleScalar(0), data = emptyDouble(1, 0);
   const struct {
     const char* name;
     Array answer;
-    bool truth;
+    std::vector<vxSize> dims;
+    std::vector<double> truths;
   } cases[] = {
-      {"true", logicalScalar(true), true},
-      {"false", logicalScalar(false), false},
-      {"non-zero number", doubleScalar(2), true},
-      {"zero", uint32Scalar(0), false},
-      {"all non-zero", doubleRow({1, 2}), true},
-      {"one zero", doubleRow({1, 0}), false},
-      {"empty", emptyDouble(), false},
-      {"text", string("y"), true},
+      {"true", logicalScalar(true), {1, 1}, {1}},
+      {"false", logicalScalar(false), {1, 1}, {0}},
+      {"non-zero number", doubleScalar(2), {1, 1}, {1}},
+      {"negative fraction", doubleScalar(-0.25), {1, 1}, {1}},
+      {"zero of an integer class", uint32Scalar(0), {1, 1}, {0}},
+      {"several numbers", doubleRow({1, 0}), {1, 2}, {1, 0}},
+      {"several logicals", logicalRow({true, true, false}), {1, 3}, {1, 1, 0}},
+      {"column", numericMatrix(vxINT8_CLASS, {{3}, {0}}), {2, 1}, {1, 0}},
+      {"empty", emptyDouble(), {0, 0}, {}},
+      {"empty row", emptyDouble(1, 0), {1, 0}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     predicate.answer = c.answer.duplicate();
-    EXPECT_EQ(toBool(call1(kPredicateSatisfied, {f, id, value, data})), c.truth);
+    Array out = call1(kPredicateSatisfied, {f, id, value, data});
+    ASSERT_TRUE(out);
+    EXPECT_EQ(className(out), "logical");
+    EXPECT_EQ(dimensions(out), c.dims);
+    EXPECT_EQ(toDoubles(out), c.truths);
   }
 }
 
@@ -187,15 +196,41 @@ TEST_F(InterpBuiltins, PredicateSatisfiedRefusesBadPredicatesAndAnswers) {
   Recorder predicate("test.badAnswer");
   Array f = functionHandle("test.badAnswer");
   Array id = uint64Scalar(0), value = doubleScalar(0), data = emptyDouble(1, 0);
-  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data}), "ZELKOR:host:noAnswer");
-  predicate.answer = cellRow({logicalScalar(true)});
-  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data}),
-            "ZELKOR:host:notConvertibleToLogical");
-  predicate.answer = doubleScalar(std::nan(""));
-  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data}), "ZELKOR:host:nanToLogical");
+  const struct {
+    const char* name;
+    Array answer;  // none: the predicate answers nothing
+    const char* error;
+  } answers[] = {
+      {"no answer", Array(), "ZELKOR:host:noAnswer"},
+      {"a cell", cellRow({logicalScalar(true)}), "ZELKOR:host:notConvertibleToLogical"},
+      {"a struct", structScalar({{"ok", logicalScalar(true)}}),
+       "ZELKOR:host:notConvertibleToLogical"},
+      {"text", string("y"), "ZELKOR:host:notConvertibleToLogical"},
+      {"a function handle", functionHandle("test.badAnswer"),
+       "ZELKOR:host:notConvertibleToLogical"},
+      {"NaN", doubleScalar(std::nan("")), "ZELKOR:host:nanToLogical"},
+      {"NaN among numbers", doubleRow({1, std::nan("")}), "ZELKOR:host:nanToLogical"},
+  };
+  for (const auto& c : answers) {
+    SCOPED_TRACE(c.name);
+    predicate.answer = c.answer ? c.answer.duplicate() : Array();
+    EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data}), c.error);
+  }
   EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value}), "ZELKOR:host:badArgumentCount");
+  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data, data, data}),
+            "ZELKOR:host:badArgumentCount");
   EXPECT_EQ(errorId(kPredicateSatisfied, {doubleScalar(1), id, value, data}),
             "ZELKOR:host:notAFunction");
+}
+
+TEST_F(InterpBuiltins, PredicateSatisfiedPassesThePredicatesErrorOn) {
+  interp::FunctionRegistration failing =
+      interp::registerFunction("test.failingPredicate", [](int, vxArray**, int, vxArray* const*) {
+        throw cx::except::HostError("ZELKOR:test:predicateFailed", "the predicate failed");
+      });
+  Array f = functionHandle("test.failingPredicate");
+  Array id = uint64Scalar(0), value = doubleScalar(0), data = emptyDouble(1, 0);
+  EXPECT_EQ(errorId(kPredicateSatisfied, {f, id, value, data}), "ZELKOR:test:predicateFailed");
 }
 
 TEST_F(InterpBuiltins, TheSearchHelpersWorkTogetherAsTheGraphUsesThem) {

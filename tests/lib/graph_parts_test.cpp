@@ -3,6 +3,8 @@
 // parts that outlive their graph object.
 #include <boost/weak_ptr.hpp>
 
+#include "cx/except.hpp"
+#include "faults/host_faults.hpp"
 #include "graph/part_factories.hpp"
 #include "graph_test_util.hpp"
 
@@ -208,13 +210,23 @@ TYPED_TEST(PartsTest, ValuesAndDataThroughParts) {
     const SharedArray stored = part.getData();
     ASSERT_TRUE(stored);
     EXPECT_TRUE(vxIsInternalForm(stored.get()));
-    // null answers the previous datum converted to the external form and leaves it stored.
+    // null replaces nothing: the stored datum stays, still in the internal form the graph
+    // keeps, and is answered as it is.
     const SharedArray same = part.setData(nullptr);
     EXPECT_EQ(same.get(), stored.get());
-    EXPECT_FALSE(vxIsInternalForm(stored.get()));
+    EXPECT_TRUE(vxIsInternalForm(stored.get()));
     EXPECT_EQ(part.getData().get(), stored.get());
+    // A conversion that fails leaves the stored datum as it was.
+    {
+      const zkfaults::ScopedFault noMemory(zkfaults::FaultSite::ArrayCreation, 1);
+      EXPECT_THROW(part.setData(second.get()), cx::except::bad_alloc);
+    }
+    EXPECT_EQ(part.getData().get(), stored.get());
+    EXPECT_TRUE(vxIsInternalForm(stored.get()));
+    // Only a datum that is replaced goes to the external form.
     const SharedArray previous = part.setData(second.get());
     EXPECT_EQ(previous.get(), stored.get());
+    EXPECT_FALSE(vxIsInternalForm(previous.get()));
     EXPECT_TRUE(vxArraysEqual(part.getData().get(), second.get()));
     EXPECT_TRUE(vxIsInternalForm(part.getData().get()));
   };

@@ -1,5 +1,7 @@
 // Queries: counts, IDs, values, user data and parts for IDs, on empty graphs, after removals,
 // with parallel edges, in both kinds.
+#include "cx/except.hpp"
+#include "faults/host_faults.hpp"
 #include "graph/graph_helpers.hpp"
 #include "graph_test_util.hpp"
 
@@ -170,7 +172,7 @@ TYPED_TEST(QueriesTest, VertexAndEdgeUserDataIsShared) {
   EXPECT_TRUE(vxArraysEqual(e.get(), datum.get()));
 }
 
-// setVertexData with null converts the stored datum to the external form and keeps it.
+// setVertexData with null keeps the stored datum as it is, in the internal form.
 TYPED_TEST(QueriesTest, SetVertexAndEdgeData) {
   auto& g = this->g();
   this->build(2, {{0, 1}});
@@ -181,7 +183,7 @@ TYPED_TEST(QueriesTest, SetVertexAndEdgeData) {
   EXPECT_TRUE(vxIsInternalForm(stored.get()));
   setVertexData(g, this->vertexOf(0), nullptr);
   EXPECT_EQ(g.getData(0u).get(), stored.get());
-  EXPECT_FALSE(vxIsInternalForm(stored.get()));
+  EXPECT_TRUE(vxIsInternalForm(stored.get()));
 
   setEdgeData(g, this->vertexOf(0), this->vertexOf(1), datum.get());
   setEdgeValue(g, this->vertexOf(0), this->vertexOf(1), 6.0);
@@ -198,13 +200,21 @@ TYPED_TEST(QueriesTest, SetVertexAndEdgeData) {
                      "BadVertexDescriptor", 0);
 }
 
-// exchangeUserData hands back the previous datum in external form.
+// exchangeUserData hands back the datum it replaced in external form; null and a failing
+// conversion replace nothing and leave the stored datum in the internal form.
 TYPED_TEST(QueriesTest, ExchangeUserData) {
   const Array first = zkhost::doubleScalar(1);
   const Array second = zkhost::doubleScalar(2);
   EdgePropData record;
   EXPECT_FALSE(exchangeUserData(record, first.get()));
   const SharedArray kept = record.data;
+  EXPECT_EQ(exchangeUserData(record, nullptr).get(), kept.get());
+  {
+    const zkfaults::ScopedFault noMemory(zkfaults::FaultSite::ArrayCreation, 1);
+    EXPECT_THROW(exchangeUserData(record, second.get()), cx::except::bad_alloc);
+  }
+  EXPECT_EQ(record.data.get(), kept.get());
+  EXPECT_TRUE(vxIsInternalForm(kept.get()));
   const SharedArray old = exchangeUserData(record, second.get());
   EXPECT_EQ(old.get(), kept.get());
   EXPECT_FALSE(vxIsInternalForm(old.get()));

@@ -91,10 +91,12 @@ std::optional<resource_core::BaseMsgID> caughtGraphError(F&& f) {
   return std::nullopt;
 }
 
-// Success when f raises the graph error id with exactly these arguments, in this order.
-template <class F, class... A>
-::testing::AssertionResult raisesGraphError(F&& f, const std::string& id, const A&... args) {
-  const resource_core::BaseMsgID expected = expectedGraphMessage(id, {ErrorArg(args)...});
+// Success when f raises the graph error id with exactly these arguments, in this order. The
+// list form serves tables of cases.
+template <class F>
+::testing::AssertionResult raisesGraphErrorWith(F&& f, const std::string& id,
+                                                const std::vector<ErrorArg>& args) {
+  const resource_core::BaseMsgID expected = expectedGraphMessage(id, args);
   try {
     std::forward<F>(f)();
   } catch (const cx::except::IMsgIDException& error) {
@@ -110,6 +112,10 @@ template <class F, class... A>
            << "threw an exception of unknown type, expected " << describeMessage(expected);
   }
   return ::testing::AssertionFailure() << "raised nothing, expected " << describeMessage(expected);
+}
+template <class F, class... A>
+::testing::AssertionResult raisesGraphError(F&& f, const std::string& id, const A&... args) {
+  return raisesGraphErrorWith(std::forward<F>(f), id, {ErrorArg(args)...});
 }
 
 }  // namespace zktest

@@ -14,7 +14,7 @@
 //                by element and field by field.
 //   "zelkor.reqtrace.internal.predicateSatisfied"
 //                (predicate, id, value, data[, searchData]) calls the predicate with the inputs
-//                after it and answers the truth of its first output as a logical scalar.
+//                after it and answers its first output converted to logical, in its own shape.
 #pragma once
 
 #include <cstddef>

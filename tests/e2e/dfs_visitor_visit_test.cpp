@@ -1,0 +1,64 @@
+// DFSVisitor.visit through the host on Graph objects that scripts construct: the default
+// visitor, values appended across visits, a script callback that keeps state, and a Graph
+// object that a callback keeps past the traversed one.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "graph_class_fixture.hpp"
+#include "interp/interp_host.hpp"
+
+namespace {
+
+using zkhost::Array;
+using zktest::GraphClassTest;
+
+class DFSVisitorVisit : public GraphClassTest {};
+
+TEST_F(DFSVisitorVisit, TheDefaultVisitorAppendsAcrossVisits) {
+  Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  Array visitor = session().construct("DFSVisitor");
+  // Given only the graph, the visit starts at 0.
+  auto first = session().call(visitor, "visit", 1, {g});
+  EXPECT_EQ(zkhost::toDoubles(zkhost::fieldOf(first[0], "DiscoverVertex")).size(), 3u);
+  auto second = session().call(visitor, "visit", 2, {g, zkhost::doubleScalar(2)});
+  EXPECT_EQ(zkhost::toDoubles(zkhost::fieldOf(second[0], "DiscoverVertex")).size(), 6u);
+  EXPECT_EQ(zkhost::className(second[1]), zktest::kVertexClass);
+  EXPECT_EQ(zkhost::dimensions(second[1]), (std::vector<vxSize>{1, 3}));
+  EXPECT_EQ(zkhost::toDoubles(
+                session().call(visitor, "getValues", 1, {zkhost::string("DiscoverVertex")})[0])
+                .size(),
+            6u);
+  EXPECT_GRAPH_ERROR(session().call(visitor, "visit", 1, {g, zkhost::doubleRow({0, 1})}),
+                     "ArgMustBeScalar", 1, 2);
+}
+
+TEST_F(DFSVisitorVisit, AScriptCallbackKeepsStateAndAGraphObject) {
+  Array kept;
+  auto registration = interp::registerFunction(
+      "zktest.dfs.script", [&](int nlhs, vxArray** plhs, int nrhs, vxArray* const* prhs) {
+        ASSERT_EQ(nrhs, 3);
+        ASSERT_EQ(nlhs, 2);
+        if (!kept) kept = Array(vxCreateSharedDataCopy(prhs[1]));
+        plhs[0] = vxCreateDoubleScalar(session().get(prhs[1], "VertexCount").get() ? 1.0 : 0.0);
+        plhs[1] = vxCreateDoubleScalar(zkhost::toDouble(prhs[2]) + 1);
+      });
+  Array callbacks =
+      zkhost::structScalar({{"event", zkhost::string("FinishVertex")},
+                            {"state", zkhost::doubleScalar(10)},
+                            {"callback", zkhost::functionHandle("zktest.dfs.script")}});
+  Array visitor = session().construct("DFSVisitor", {callbacks});
+  {
+    Array g = graphWithEdges(false, {{0, 1}, {1, 2}, {2, 0}});
+    session().call(visitor, "visit", 1, {g, zkhost::numericScalar(vxINT16_CLASS, 1)});
+  }  // the traversed Graph object is gone
+  EXPECT_EQ(
+      zkhost::toDouble(session().call(visitor, "getState", 1, {zkhost::string("FinishVertex")})[0]),
+      13.0);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(zkhost::toDouble(session().get(kept, "VertexCount")), 3.0);
+  EXPECT_EQ(zkhost::toDouble(session().get(kept, "EdgeCount")), 3.0);
+  kept.reset();
+}
+
+}  // namespace
