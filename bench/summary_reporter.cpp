@@ -51,6 +51,7 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
     line.oursMs += ours;
     line.plainMs += plain;
     line.meanRatio += counterOr(run, "mean_ratio", 0.0);
+    line.medianRatio += counterOr(run, "median_ratio", 0.0);
     line.target = counterOr(run, "target", 0.0);
     ++line.runs;
   }
@@ -67,8 +68,8 @@ void SummaryReporter::Finalize() {
 void SummaryReporter::printComparisons(std::ostream& out) const {
   out << "\nSide by side (ratio = ours / plain Boost Graph Library, best iteration of each side)\n";
   char header[160];
-  std::snprintf(header, sizeof header, "%-44s %12s %12s %8s %8s  %s\n", "benchmark", "ours ms",
-                "plain ms", "ratio", "mean", "target");
+  std::snprintf(header, sizeof header, "%-44s %12s %12s %8s %8s %8s  %s\n", "benchmark", "ours ms",
+                "plain ms", "ratio", "mean", "median", "target");
   out << header;
   for (const std::string& name : order_) {
     const Line& line = lines_.at(name);
@@ -87,8 +88,9 @@ void SummaryReporter::printComparisons(std::ostream& out) const {
       std::snprintf(verdict, sizeof verdict, "<= %.2f  %s", line.target,
                     ratio <= line.target ? "met" : "MISSED");
     }
-    std::snprintf(row, sizeof row, "%-44s %12.2f %12.2f %8.2f %8.2f  %s\n", name.c_str(), ours,
-                  plain, ratio, line.meanRatio / line.runs, verdict);
+    std::snprintf(row, sizeof row, "%-44s %12.2f %12.2f %8.2f %8.2f %8.2f  %s\n", name.c_str(),
+                  ours, plain, ratio, line.meanRatio / line.runs, line.medianRatio / line.runs,
+                  verdict);
     out << row;
   }
 }

@@ -24,6 +24,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     double oursMs = 0.0;
     double plainMs = 0.0;
     double meanRatio = 0.0;
+    double medianRatio = 0.0;
     double target = 0.0;
     int runs = 0;  // repetitions of the benchmark, averaged
     std::string error;

@@ -21,11 +21,12 @@ OwnedArray toUint32Matrix(const std::list<std::uint32_t>& ids) {
 
 OwnedArray toUint32Matrix(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs) {
   OwnedArray a = newMatrix(pairs.size(), 2, vxUINT32_CLASS);
-  // Row order: first, second of pair 0, then of pair 1, ...
-  auto at = vxArrayIterator<std::uint32_t>::begin(a.get(), false);
+  // Column order: the firsts fill column 0, the seconds column 1.
+  auto* firsts = static_cast<std::uint32_t*>(vxGetData(a.get()));
+  std::uint32_t* seconds = firsts + pairs.size();
   for (const auto& pair : pairs) {
-    *at++ = pair.first;
-    *at++ = pair.second;
+    *firsts++ = pair.first;
+    *seconds++ = pair.second;
   }
   return a;
 }

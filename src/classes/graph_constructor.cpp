@@ -1,12 +1,15 @@
 #include "classes/graph_constructor.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "bridge/array_classes.hpp"
+#include "bridge/array_holders.hpp"
 #include "bridge/scalar_readers.hpp"
 #include "bridge/vertex_id_values.hpp"
 #include "classes/graph_option_parser.hpp"
+#include "cx/except.hpp"
 #include "errors/graph_errors.hpp"
 #include "graph/graph.hpp"
 #include "graph/vertex_capacity.hpp"
@@ -39,41 +42,51 @@ void addCountedVertices(gphGraphHandle* handle, const vxArray* countArray, const
   graph->addVertices(static_cast<unsigned>(count), data, nullptr, nullptr);
 }
 
-// The largest ID of an edge matrix of an ID class, every element checked to be a whole
-// number that a vertex ID can be. Matrices of other classes are left to the graph, which
-// refuses them before it adds anything.
-template <class T>
-std::int64_t largestCheckedId(const vxArray* matrix) {
-  const vxSize count = vxGetNumberOfElements(matrix);
-  std::int64_t largest = 0;
-  for (vxIndex k = 0; k < count; ++k) {
-    const T v = vxElementAt<T>(matrix, k);
-    if constexpr (std::is_same_v<T, std::uint32_t>) {
-      largest = std::max<std::int64_t>(largest, v);
-    } else {
-      const std::int64_t id = wholeElementValue<T>(v, matrix);
-      vertexIdWithin(id, anyVertexIdValue);
-      largest = std::max(largest, id);
-    }
-  }
-  return largest;
-}
+// An edge matrix whose IDs have been checked, in the form the graph reads fastest: uint32, the
+// given matrix itself or a copy of the same shape; and its largest ID, -1 when it has none.
+struct CheckedEdgeMatrix {
+  const vxArray* ids = nullptr;
+  OwnedArray copy;
+  std::int64_t largest = -1;
+};
 
-void requireRoomForMatrixIds(const gphGraphBase& graph, const vxArray* matrix) {
-  if (vxIsEmpty(matrix)) return;
-  std::int64_t largest = 0;
+// Every element of a double, int32 or uint64 matrix must be a whole number that a vertex ID
+// can be; the copy holds them as uint32, so the graph converts nothing. Matrices of classes
+// that IDs cannot have are passed on unchecked: the graph refuses them before it adds anything.
+CheckedEdgeMatrix checkEdgeMatrixIds(const vxArray* matrix) {
+  CheckedEdgeMatrix checked;
+  checked.ids = matrix;
+  const vxSize count = vxGetNumberOfElements(matrix);
   switch (vxGetClassID(matrix)) {
+    case vxUINT32_CLASS: {
+      for (vxIndex k = 0; k < count; ++k) {
+        checked.largest =
+            std::max<std::int64_t>(checked.largest, vxElementAt<std::uint32_t>(matrix, k));
+      }
+      return checked;
+    }
     case vxDOUBLE_CLASS:
     case vxINT32_CLASS:
-    case vxUINT32_CLASS:
     case vxUINT64_CLASS:
-      largest = dispatchVertexIdClass<std::int64_t>(
-          matrix, [&](auto tag) { return largestCheckedId<typename decltype(tag)::type>(matrix); });
       break;
     default:
-      return;
+      return checked;
   }
-  requireRoomForNewVertices(graph, largest + 1);
+  checked.copy.reset(vxCreateNumericArray(vxGetNumberOfDimensions(matrix), matrix->get_dimensions(),
+                                          vxUINT32_CLASS, vxREAL));
+  if (!checked.copy) throw cx::except::bad_alloc();
+  auto* out = static_cast<std::uint32_t*>(vxGetData(checked.copy.get()));
+  dispatchVertexIdClass<void>(matrix, [&](auto tag) {
+    using T = typename decltype(tag)::type;
+    for (vxIndex k = 0; k < count; ++k) {
+      const VertexId id =
+          vertexIdWithin(wholeElementValue<T>(vxElementAt<T>(matrix, k), matrix), anyVertexIdValue);
+      checked.largest = std::max<std::int64_t>(checked.largest, id);
+      std::memcpy(out + k, &id, sizeof id);
+    }
+  });
+  checked.ids = checked.copy.get();
+  return checked;
 }
 
 }  // namespace
@@ -91,8 +104,9 @@ void initFromEdgeVector(gphGraphHandle* handle, const vxArray* edgeVector,
     raiseInitMatrixWrongShape(InitMatrixWrongShape("Edge", "edge vector", "2", "N", rows, columns));
   }
   gphGraphBase* graph = dereferenceGraphHandle(handle);
-  requireRoomForMatrixIds(*graph, edgeVector);
-  graph->addEdgeVector(edgeVector, vertexValues, edgeValues, vertexData, edgeData);
+  const CheckedEdgeMatrix matrix = checkEdgeMatrixIds(edgeVector);
+  if (matrix.largest >= 0) requireRoomForNewVertices(*graph, matrix.largest + 1);
+  graph->addEdgeVector(matrix.ids, vertexValues, edgeValues, vertexData, edgeData);
 }
 
 void constructGraph(gphGraphHandle* handle, int nrhs, const DYNValue* prhs) {

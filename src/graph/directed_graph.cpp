@@ -2,6 +2,7 @@
 #include "graph/edge_part_impl.hpp"
 #include "graph/graph_adders_impl.hpp"
 #include "graph/graph_apply_traversal_impl.hpp"
+#include "graph/graph_closure_impl.hpp"
 #include "graph/graph_part_property_impl.hpp"
 #include "graph/graph_queries_impl.hpp"
 #include "graph/graph_removers_impl.hpp"

@@ -123,6 +123,7 @@ class gphGraph : public gphGraphBase {
   VertexIdList depthFirstTraverse(unsigned startId) const override;
   std::list<VertexIdList> depthFirstTraverse(VertexIdList startIds) const override;
   VertexIdList topologicalSort() const override;
+  void transitiveClosure(gphTClosure& closure) const override;
   void findIf(VertexIdList* vertexHits, VertexIdPairs* edgeHits, const vxArray* predicate,
               const vxArray* searchData, unsigned count) const override;
 

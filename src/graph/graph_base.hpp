@@ -17,6 +17,7 @@
 
 class gphVertexBase;
 class gphEdgeBase;
+class gphTClosure;
 class gphGraphBase;
 
 // A search that a graph runs over itself from a start vertex ID (traversal/traversal_registry.hpp
@@ -121,7 +122,10 @@ class gphGraphBase {
   virtual std::list<VertexIdList> depthFirstTraverse(VertexIdList startIds) const = 0;
   // Every vertex ID; for each edge u->v the ID of v stands before the ID of u.
   virtual VertexIdList topologicalSort() const = 0;
-  // transitiveClosure(closure object to fill)
+  // Fills `closure` with the transitive closure by vertex ID: closure vertex k is vertex ID k
+  // (largest ID + 1 vertices), with an edge (u, v) whenever v is reachable from u by one or
+  // more edges. The undirected kind leaves an empty closure.
+  virtual void transitiveClosure(gphTClosure& closure) const = 0;
 
   // --- Walks ----------------------------------------------------------------------------
   // True while a search or a visit walks the graph's storage (GraphWalk, graph_walk.hpp):

@@ -51,7 +51,11 @@ std::int64_t largestAffordableVertexId(const gphGraphBase& graph) {
 void requireRoomForNewVertices(const gphGraphBase& graph, std::int64_t count) {
   if (count == 0) return;
   const std::int64_t next = static_cast<std::int64_t>(nextVertexId(graph));
-  const std::int64_t largest = largestAffordableVertexId(graph);
+  // A small addition needs less than a megabyte; asking the host for its memory on every one
+  // would cost more than the addition, and a host without that much left fails the allocation.
+  const std::int64_t largest = count > 0 && count <= kSmallVertexAddition
+                                   ? std::int64_t{maxVertexId}
+                                   : largestAffordableVertexId(graph);
   if (count < 0) {
     ZELKOR::graphs::raiseVertexIDOutOfRange(
         ZELKOR::graphs::VertexIDOutOfRange(count, next, largest));

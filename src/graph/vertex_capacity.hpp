@@ -23,6 +23,9 @@ std::size_t bytesPerVertex(const gphGraphBase& graph);
 // the largest vertex ID; below nextVertexId when not even one more vertex fits.
 std::int64_t largestAffordableVertexId(const gphGraphBase& graph);
 
+// Additions of at most this many vertices are checked against the ID space only.
+inline constexpr std::int64_t kSmallVertexAddition = 4096;
+
 // Raises VertexIDOutOfRange unless `count` more vertices fit, naming the range of IDs that new
 // vertices can get (nextVertexId to largestAffordableVertexId): a negative count is named as it
 // is, a count too large by the last ID it would need (nextVertexId + count - 1).

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cx/except.hpp"
 #include "graph_class_fixture.hpp"
 #include "interp/interp_host.hpp"
 
@@ -77,7 +76,6 @@ TEST_F(GraphAddersTest, AddEdgeStoresTheValueAndDataInEitherOrder) {
     for (const Array& a : optional) args.push_back(a.sharedCopy());
     EXPECT_EQ(values(call1(graph, "addEdge", argsOf(args))), (std::vector<double>{0, 1}));
     EXPECT_EQ(number(graph, "EdgeCount"), 1);
-    if (!edgeMembersExist()) continue;
     Array edge = call1(graph, "edge", {doubleRow({0, 1})});
     EXPECT_EQ(number(edge, "Value"), 2.5);
     EXPECT_TRUE(vxArraysEqual(get(edge, "Data").get(), data.get()));
@@ -229,21 +227,9 @@ TEST_F(GraphAddersTest, AStructEndWithoutAUserDataTestIsAnInternalError) {
   EXPECT_EQ(number(g, "VertexCount"), 3);
 }
 
-// Struct end points search the graph's vertices by user data; until the search exists the graph
-// refuses it, and these cases wait for it.
-class GraphStructEndsTest : public GraphAddersTest {
- protected:
-  void SetUp() override {
-    GraphAddersTest::SetUp();
-    Array probe = graphWithVertices(true, 1);
-    try {
-      call1(probe, "addEdge", {datum(0), doubleScalar(0)});
-    } catch (const cx::except::IMsgIDException& e) {
-      if (e.messageObject().messageId == "InternalNullPtr") GTEST_SKIP() << "no search yet";
-      throw;
-    }
-  }
-};
+// Struct end points: each element names the first vertex whose user data equals it, or a new
+// vertex that carries it.
+using GraphStructEndsTest = GraphAddersTest;
 
 TEST_F(GraphStructEndsTest, EachElementWithoutAMatchBecomesANewVertexCarryingIt) {
   Array sources = zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}});
@@ -251,7 +237,6 @@ TEST_F(GraphStructEndsTest, EachElementWithoutAMatchBecomesANewVertexCarryingIt)
   EXPECT_EQ(values(call1(g, "addEdge", {sources, targets})), (std::vector<double>{3, 4, 5, 6}));
   EXPECT_EQ(number(g, "VertexCount"), 7);
   EXPECT_EQ(number(g, "EdgeCount"), 2);
-  if (!vertexMembersExist()) return;
   Array created = call1(g, "vertex", {doubleScalar(6)});
   EXPECT_EQ(number(created, "Value"), 0);
   EXPECT_TRUE(vxArraysEqual(get(created, "Data").get(), datum(4).get()));
@@ -312,7 +297,6 @@ TEST_F(GraphAddersTest, AddVertexAddsByCountValuesOrData) {
 }
 
 TEST_F(GraphAddersTest, AddVertexGivesEachNewVertexItsValueAndDatum) {
-  if (!vertexMembersExist()) GTEST_SKIP() << "the Vertex class has no members yet";
   Array pair = zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}});
   call1(g, "addVertex", {doubleRow({1.5, 2.5}), pair});
   call1(g, "addVertex", {doubleScalar(3)});

@@ -111,7 +111,6 @@ TEST_F(GraphConstructorTest, AStructBesideACountIsTheDataOfEveryNewVertex) {
                   : construct({string("directed"), logicalScalar(true), doubleScalar(3), data()});
     EXPECT_EQ(number(g, "VertexCount"), 3);
     EXPECT_EQ(number(g, "EdgeCount"), 0);
-    if (!vertexMembersExist()) continue;
     for (double id : {0.0, 1.0, 2.0}) {
       Array vertex = call1(g, "vertex", {doubleScalar(id)});
       EXPECT_TRUE(vxArraysEqual(get(vertex, "Data").get(), data().get()));
@@ -124,7 +123,6 @@ TEST_F(GraphConstructorTest, AStructBesideAnEdgeMatrixIsTheDataOfTheEdges) {
   EXPECT_EQ(number(g, "VertexCount"), 2);
   EXPECT_EQ(number(g, "EdgeCount"), 1);
   EXPECT_TRUE(hasEdge(g, 0, 1));
-  if (!edgeMembersExist()) return;
   Array edge = call1(g, "edge", {zkhost::doubleRow({0, 1})});
   EXPECT_TRUE(vxArraysEqual(get(edge, "Data").get(), data().get()));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graph_class_fixture.hpp"
+#include "vx/vx_host.hpp"
 
 namespace {
 
@@ -167,6 +168,26 @@ TEST_F(GraphMemberTableTest, FiftyThreeMethodSignaturesInOrder) {
     EXPECT_FALSE(signature->acceptsMoreInputs());
     EXPECT_EQ(texts(signature->outputTypes()), row.outputs);
   }
+}
+
+// The getters that hand out a fresh value have a release that frees it once the host has taken
+// it; those that answer what the graph keeps have none.
+TEST_F(GraphMemberTableTest, FreshValuesAreReleasedAndKeptOnesAreNot) {
+  zkhost::Array g = newGraph(true);
+  DYNInterfacePtr object = omGetArrayElement(g.get(), 0);
+  for (const char* name : {"SerializedGraph", "VertexIDs", "EdgeVectors"}) {
+    SCOPED_TRACE(name);
+    const std::size_t before = vxLiveArrayCount();
+    vxArray* fresh = vxCreateDoubleMatrix(1, 1, vxREAL);
+    zdynFindProperty(graphClass(), name)
+        ->releasePropertyValue(object.get(), DYNValue::fromArray(fresh));
+    EXPECT_EQ(vxLiveArrayCount(), before);
+  }
+  zkhost::Array kept = zkhost::doubleRow({1, 2});
+  session().set(g, "Data", kept);
+  const DYNValue slot = zdynFindProperty(graphClass(), "Data")->getPropertyValue(object.get());
+  zdynFindProperty(graphClass(), "Data")->releasePropertyValue(object.get(), slot);
+  EXPECT_EQ(values(get(g, "Data")), (std::vector<double>{1, 2}));
 }
 
 // removeVertex is the one method without answer: called for no output it answers none.

@@ -52,7 +52,6 @@ TEST_F(GraphPartsTest, VertexAnswersOneObjectPerId) {
     SCOPED_TRACE(c.name);
     Array objects = call1(g, "vertex", {c.ids});
     expectObjects(objects, kVertexClass, c.expectedIds.size());
-    if (!vertexMembersExist()) continue;
     for (vxIndex i = 0; i < c.expectedIds.size(); ++i) {
       Array one = call1(g, "vertex", {doubleScalar(c.expectedIds[i])});
       EXPECT_EQ(number(one, "ID"), c.expectedIds[i]);
@@ -77,7 +76,6 @@ TEST_F(GraphPartsTest, EdgeAnswersOneObjectPerRow) {
     SCOPED_TRACE(c.name);
     expectObjects(call1(g, "edge", {c.rows}), kEdgeClass, c.count);
   }
-  if (!edgeMembersExist()) return;
   Array edge = call1(g, "edge", {doubleRow({1, 2})});
   EXPECT_EQ(number(edge, "SourceID"), 1);
   EXPECT_EQ(number(edge, "TargetID"), 2);
@@ -164,7 +162,6 @@ TEST_F(GraphPartsTest, AFailureAfterSomeObjectsWereMadeLeavesNoneBehind) {
 
 // Parts share the graph's storage: they stay usable after their Graph object is gone.
 TEST_F(GraphPartsTest, PartsOutliveTheirGraphObject) {
-  if (!vertexMembersExist() || !edgeMembersExist()) GTEST_SKIP() << "Vertex and Edge members";
   Array vertex = call1(g, "vertex", {doubleScalar(1)});
   Array edge = call1(g, "edge", {doubleRow({1, 2})});
   g.reset();

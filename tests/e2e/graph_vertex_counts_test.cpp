@@ -104,6 +104,17 @@ TEST_F(GraphVertexCountsTest, AddVertexCountsAreMeasuredFromTheNextId) {
             (std::vector<vxSize>{static_cast<vxSize>(room), 1}));
 }
 
+// Small additions are not weighed against the host's memory: they need less than a megabyte.
+TEST_F(GraphVertexCountsTest, OnlyLargeAdditionsAskTheHostForMemory) {
+  uxSetMemoryAvailable(1);
+  Array g = graphWithVertices(true, 3);
+  call1(g, "addVertex", {zkhost::uint32Scalar(10)});
+  EXPECT_EQ(number(g, "VertexCount"), 13);
+  EXPECT_GRAPH_ERROR(call1(g, "addVertex", {zkhost::uint32Scalar(5000)}), "VertexIDOutOfRange",
+                     5012, 13, 12);
+  EXPECT_EQ(number(g, "VertexCount"), 13);
+}
+
 TEST_F(GraphVertexCountsTest, ConstructorCountsAreReadByValue) {
   uxSetMemoryAvailable(std::uint64_t{1} << 20);
   const std::int64_t largest = largestAffordableId();

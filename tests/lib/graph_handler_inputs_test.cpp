@@ -107,4 +107,17 @@ TEST_F(GraphHandlerInputsTest, MethodsWhoseInputsAreOptionalRunWithout) {
   EXPECT_EQ(zkhost::toDoubles(out[0].array()), (std::vector<double>{0, 2}));
 }
 
+// A property read without any native object answers zero and touches nothing.
+TEST_F(GraphHandlerInputsTest, APropertyOfNoHandleAnswersZero) {
+  EXPECT_EQ(Graph_Data_get(nullptr), nullptr);
+  EXPECT_EQ(Graph_VertexCount_get(nullptr), 0u);
+  EXPECT_EQ(Graph_EdgeCount_get(nullptr), 0u);
+  EXPECT_EQ(Graph_VertexIdType_get(nullptr), nullptr);
+  EXPECT_FALSE(Graph_IsDirected_get(nullptr));
+  EXPECT_EQ(Graph_MaxID_get(nullptr), 0u);
+  EXPECT_EQ(Graph_MinID_get(nullptr), 0u);
+  Graph_Data_set(nullptr, nullptr);
+  Graph_VertexIdType_release(nullptr, nullptr);
+}
+
 }  // namespace
