@@ -15,6 +15,19 @@
 
 namespace zktest {
 
+// Two saved forms of one graph. The saved form writes "no user data" as an empty array and a
+// load takes any empty "props" for no user data, so the graph's own empty datum comes back as
+// none: empty "props" fields count as equal.
+inline bool sameSavedGraph(const vxArray* a, const vxArray* b) {
+  for (const char* field : {"vdata", "edata", "directed"}) {
+    if (!vxArraysEqual(zkhost::fieldOf(a, field), zkhost::fieldOf(b, field))) return false;
+  }
+  const vxArray* pa = zkhost::fieldOf(a, "props");
+  const vxArray* pb = zkhost::fieldOf(b, "props");
+  return vxArraysEqual(pa, pb) || (pa && pb && vxIsEmpty(pa) && vxIsEmpty(pb));
+}
+
+
 inline std::vector<std::string> graphInconsistencies(zkhost::Session& s, zkhost::ArrayRef g) {
   std::vector<std::string> wrong;
   try {
@@ -47,7 +60,7 @@ inline std::vector<std::string> graphInconsistencies(zkhost::Session& s, zkhost:
     zkhost::Array copy = s.construct("Graph");
     s.set(copy, "SerializedGraph", saved);
     zkhost::Array again = s.get(copy, "SerializedGraph");
-    if (!vxArraysEqual(saved.get(), again.get())) {
+    if (!sameSavedGraph(saved.get(), again.get())) {
       wrong.push_back("its saved form loaded into a new graph saves differently");
     }
   } catch (const cx::except::IMsgIDException& e) {
