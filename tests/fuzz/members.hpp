@@ -25,6 +25,8 @@ struct Member {
   int maxOutputs;  // methods: outputs to ask for, at most
   // A failing call leaves the saved graph of its target (or of its Graph argument) unchanged.
   bool unchangedOnFailure;
+  // The member keeps some of its arguments as user data.
+  bool storesUserData;
   ArgumentMaker plausible;
 };
 

@@ -43,6 +43,11 @@ std::vector<const Member*> membersOf(const std::string& className, bool construc
 
 // A plausible argument list, one of its mutations, or arguments at random.
 std::vector<Array> argumentsFor(Rng& rng, World& world, const Member& m, ArrayRef target) {
+  world.allowObjects(!m.storesUserData);
+  struct Allow {
+    World& w;
+    ~Allow() { w.allowObjects(true); }
+  } allowAgain{world};
   const std::size_t mode = rng.weighted({6, 3, 1.5});
   if (mode == 2) {
     std::vector<Array> args;
@@ -142,7 +147,9 @@ std::string runStep(World& world, std::uint64_t seed, std::size_t index,
       line = label + " get -> " + describeEnding(ending);
       world.adopt(std::move(value));
     } else {
+      world.allowObjects(!m.storesUserData);
       Array value = args.empty() ? anyValue(rng, world) : std::move(args.front());
+      world.allowObjects(true);
       ending = world.set(target, cls, m.name, value);
       line = label + " = " + describeValue(value) + " -> " + describeEnding(ending);
     }

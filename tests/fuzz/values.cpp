@@ -259,8 +259,8 @@ Array anyValue(Rng& rng, World& world, int depth) {
       return userDataValue(rng, world);
     case 6:
       return functionValue(rng, world);
-    case 7: {  // an object of the world, or an empty object array
-      Array object = world.anyObject(rng);
+    case 7: {  // an object of the world, where it will not be stored as user data
+      Array object = world.objectsAllowed() ? world.anyObject(rng) : Array();
       if (object) return object;
       return zkhost::emptyDouble();
     }

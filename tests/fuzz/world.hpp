@@ -94,6 +94,12 @@ class World {
 
   // True while a script function runs (its calls are nested).
   bool nested() const { return depth_ > 0; }
+
+  // Whether values drawn now may hold objects of the world. Not for values a member stores as
+  // user data: an object kept in the user data of its own graph (or of a graph that its own
+  // user data keeps) is a cycle of counted references that no release can break.
+  bool objectsAllowed() const { return objectsAllowed_; }
+  void allowObjects(bool allowed) { objectsAllowed_ = allowed; }
   // Faults seen inside script functions, where they cannot end the step; taken by the checks.
   std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }
   // How many times a script function set about changing a graph (successful or refused).
@@ -114,6 +120,7 @@ class World {
   std::vector<std::string> closureFiles_;
   std::vector<std::string> failures_;
   std::size_t changes_ = 0;
+  bool objectsAllowed_ = true;
   int depth_ = 0;
   std::uint64_t seed_;
 };
