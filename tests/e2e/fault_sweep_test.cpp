@@ -91,15 +91,19 @@ class FaultSweepTest : public zktest::GraphSessionTest {
   }
 
   // The script's registered functions: an even-ID predicate and a callback that keeps a count.
+  // Like a script, they raise when the host cannot make their answers.
   interp::FunctionRegistration predicate_ = interp::registerFunction(
       "zksweep.evenId", [](int, vxArray** plhs, int, vxArray* const* prhs) {
-        plhs[0] = vxCreateLogicalScalar(
-            static_cast<std::uint64_t>(zkhost::toDoubles(prhs[0]).front()) % 2 == 0);
+        plhs[0] = zkhost::logicalScalar(
+                      static_cast<std::uint64_t>(zkhost::toDoubles(prhs[0]).front()) % 2 == 0)
+                      .release();
       });
   interp::FunctionRegistration callback_ = interp::registerFunction(
       "zksweep.onDiscover", [](int nlhs, vxArray** plhs, int nrhs, vxArray* const* prhs) {
-        plhs[0] = vxCreateDoubleScalar(1);
-        if (nlhs > 1 && nrhs > 2) plhs[1] = vxCreateDoubleScalar(zkhost::toDouble(prhs[2]) + 1);
+        plhs[0] = zkhost::doubleScalar(1).release();
+        if (nlhs > 1 && nrhs > 2) {
+          plhs[1] = zkhost::doubleScalar(zkhost::toDouble(prhs[2]) + 1).release();
+        }
       });
   std::string edgeFile_;
 };
