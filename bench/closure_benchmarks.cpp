@@ -11,6 +11,7 @@
 //    graph's out-edge lists into one fresh buffer per page; ns_per_edge shows that the cost per
 //    edge does not grow with the closure.
 //
+// Closure/File and Closure/Paging go through a Session and so run in processes of their own.
 // Every fixture is made once, before the timed iterations, and the answers of the two sides
 // are compared once; a difference fails the benchmark. Results are destroyed outside the
 // stopwatches.
@@ -38,6 +39,7 @@
 #include "edge_matrices.hpp"
 #include "fixture_slot.hpp"
 #include "graph/graph.hpp"
+#include "own_process.hpp"
 #include "side_by_side.hpp"
 #include "zkhost/zkhost.hpp"
 
@@ -181,11 +183,11 @@ void BM_ClosureFromFile(benchmark::State& state) {
   state.counters["plain_bytes_per_edge"] = plainBytes / kFileEdges;
 }
 
-BENCHMARK(BM_ClosureFromFile)
-    ->Name("Closure/File/10M")
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+// Through a Session, so in a process of its own (own_process.hpp).
+[[maybe_unused]] const bool registeredFile = registerInOwnProcess(
+    "Closure/File/10M", BM_ClosureFromFile, [](benchmark::internal::Benchmark* b) {
+      b->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    });
 
 // --- The closure of a graph ----------------------------------------------------------------------
 
@@ -334,14 +336,12 @@ void BM_EdgeRangePaging(benchmark::State& state) {
   state.counters["ours_median_ns_per_edge"] = 1e6 * state.counters["ours_median_ms"] / edges;
 }
 
-BENCHMARK(BM_EdgeRangePaging)
-    ->Name("Closure/Paging")
-    ->Arg(2'500'000)
-    ->Arg(5'000'000)
-    ->Arg(10'000'000)
-    ->UseManualTime()
-    ->Iterations(7)
-    ->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool registeredPaging =
+    registerInOwnProcess("Closure/Paging", BM_EdgeRangePaging,
+                         [](benchmark::internal::Benchmark* b) {
+                           b->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+                         },
+                         {2'500'000, 5'000'000, 10'000'000});
 
 }  // namespace
 }  // namespace zkbench

@@ -7,20 +7,20 @@
 // tearing down results stay outside the figures.
 //
 // The benchmark's Time column is our side's mean (manual time; register with UseManualTime()).
-// The counters take each side's best iteration: outside load on a shared machine only ever
-// adds time, so the fastest of a few runs is the steadiest figure of what the code costs.
-//   ours_ms, plain_ms  milliseconds of each side's fastest iteration
-//   ratio              ours_ms / plain_ms
-//   mean_ratio         the same from the means of all iterations; far from ratio when the
-//                      machine was busy during the run
-//   ours_median_ms, plain_median_ms, median_ratio
-//                      the same from each side's median iteration
-//   target             the largest ratio the comparison allows (absent when it has none)
+// The counters give each side's median and fastest iteration. The median is the figure to
+// judge by: it is what a run typically costs. Outside load on a shared machine only ever adds
+// time, so the fastest run shows what the code costs on a quiet machine; when the two ratios
+// are far apart, the machine was busy.
+//   ours_median_ms, plain_median_ms  milliseconds of each side's median iteration
+//   median_ratio                     ours_median_ms / plain_median_ms; the target applies here
+//   ours_ms, plain_ms                milliseconds of each side's fastest iteration
+//   ratio                            ours_ms / plain_ms
+//   mean_ratio                       the same from the means of all iterations
+//   target                           the largest median ratio allowed (absent when none)
 // SummaryReporter collects these counters for the table it prints at the end.
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -43,6 +43,13 @@ class Stopwatch {
   std::chrono::duration<double> elapsed_{};
 };
 
+// The median of some figures (the mean of the middle two for an even count); 0 for none.
+double median(std::vector<double> figures);
+
+// Sets the counters above from the seconds each side took in its runs.
+void reportTimes(benchmark::State& state, const std::vector<double>& oursSeconds,
+                 const std::vector<double>& plainSeconds, double target = 0.0);
+
 class SideBySide {
  public:
   // target 0: the comparison only informs.
@@ -55,15 +62,15 @@ class SideBySide {
   void iteration(Ours&& ours, Plain&& plain) {
     Stopwatch oursClock;
     Stopwatch plainClock;
-    if (ours_.count % 2 == 0) {
+    if (ours_.size() % 2 == 0) {
       ours(oursClock);
       plain(plainClock);
     } else {
       plain(plainClock);
       ours(oursClock);
     }
-    ours_.add(oursClock.seconds());
-    plain_.add(plainClock.seconds());
+    ours_.push_back(oursClock.seconds());
+    plain_.push_back(plainClock.seconds());
     state_.SetIterationTime(oursClock.seconds());
   }
 
@@ -77,27 +84,13 @@ class SideBySide {
   }
 
   // Sets the counters from the iterations run; call once after the benchmark loop.
-  void report();
+  void report() { reportTimes(state_, ours_, plain_, target_); }
 
  private:
-  struct Times {
-    std::int64_t count = 0;
-    double total = 0.0;
-    double best = 0.0;
-    std::vector<double> samples;
-    void add(double seconds) {
-      best = count == 0 || seconds < best ? seconds : best;
-      total += seconds;
-      ++count;
-      samples.push_back(seconds);
-    }
-    double median() const;
-  };
-
   benchmark::State& state_;
   double target_;
-  Times ours_;
-  Times plain_;
+  std::vector<double> ours_;  // seconds per iteration
+  std::vector<double> plain_;
 };
 
 }  // namespace zkbench

@@ -39,22 +39,44 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
   for (const Run& run : reports) {
     if (run.run_type != Run::RT_Iteration) continue;
     const std::string name = shortName(run.benchmark_name());
-    if (lines_.find(name) == lines_.end()) order_.push_back(name);
-    Line& line = lines_[name];
     if (run.error_occurred) {
-      line.error = run.error_message;
+      lineFor(name).error = run.error_message;
       continue;
     }
-    const double ours = counterOr(run, "ours_ms", -1.0);
-    const double plain = counterOr(run, "plain_ms", -1.0);
-    if (ours < 0.0 || plain <= 0.0) continue;
-    line.oursMs += ours;
-    line.plainMs += plain;
-    line.meanRatio += counterOr(run, "mean_ratio", 0.0);
-    line.medianRatio += counterOr(run, "median_ratio", 0.0);
-    line.target = counterOr(run, "target", 0.0);
-    ++line.runs;
+    // A run that reports only its fastest times stands with them in both columns.
+    const double oursMedian = counterOr(run, "ours_median_ms", counterOr(run, "ours_ms", -1.0));
+    const double plainMedian = counterOr(run, "plain_median_ms", counterOr(run, "plain_ms", -1.0));
+    const bool timed = oursMedian >= 0.0 && plainMedian > 0.0;
+    const double target = counterOr(run, "target", 0.0);
+    if (timed) {
+      Line& line = lineFor(name);
+      line.oursMedian += oursMedian;
+      line.plainMedian += plainMedian;
+      line.oursBest += counterOr(run, "ours_ms", oursMedian);
+      line.plainBest += counterOr(run, "plain_ms", plainMedian);
+      line.target = target;
+      ++line.runs;
+    }
+    // Heap per edge: a line of its own, named apart when the run is timed as well (the target
+    // of such a run is its time's).
+    const double oursBytes = counterOr(run, "ours_bytes_per_edge", -1.0);
+    const double plainBytes = counterOr(run, "plain_bytes_per_edge", -1.0);
+    if (oursBytes >= 0.0 && plainBytes > 0.0) {
+      Line& line = lineFor(timed ? name + " (heap)" : name);
+      line.memory = true;
+      line.oursMedian += oursBytes;
+      line.plainMedian += plainBytes;
+      line.oursBest += oursBytes;
+      line.plainBest += plainBytes;
+      line.target = timed ? 0.0 : target;
+      ++line.runs;
+    }
   }
+}
+
+SummaryReporter::Line& SummaryReporter::lineFor(const std::string& name) {
+  if (lines_.find(name) == lines_.end()) order_.push_back(name);
+  return lines_[name];
 }
 
 void SummaryReporter::Finalize() {
@@ -66,31 +88,39 @@ void SummaryReporter::Finalize() {
 }
 
 void SummaryReporter::printComparisons(std::ostream& out) const {
-  out << "\nSide by side (ratio = ours / plain Boost Graph Library, best iteration of each side)\n";
-  char header[160];
-  std::snprintf(header, sizeof header, "%-44s %12s %12s %8s %8s %8s  %s\n", "benchmark", "ours ms",
-                "plain ms", "ratio", "mean", "median", "target");
+  out << "\nSide by side (ours / plain Boost Graph Library; the target applies to the median "
+         "ratio)\n";
+  char header[200];
+  std::snprintf(header, sizeof header, "%-46s %-6s %10s %10s %7s %10s %10s %7s  %s\n", "benchmark",
+                "unit", "ours med", "plain med", "ratio", "ours best", "plain best", "ratio",
+                "target");
   out << header;
   for (const std::string& name : order_) {
     const Line& line = lines_.at(name);
-    char row[256];
+    char row[300];
     if (!line.error.empty() || line.runs == 0) {
-      std::snprintf(row, sizeof row, "%-44s failed: %s\n", name.c_str(),
+      std::snprintf(row, sizeof row, "%-46s failed: %s\n", name.c_str(),
                     line.error.empty() ? "no counters" : line.error.c_str());
       out << row;
       continue;
     }
-    const double ours = line.oursMs / line.runs;
-    const double plain = line.plainMs / line.runs;
-    const double ratio = ours / plain;
+    const double runs = line.runs;
+    const double medianRatio = line.oursMedian / line.plainMedian;
     char verdict[64] = "";
     if (line.target > 0.0) {
       std::snprintf(verdict, sizeof verdict, "<= %.2f  %s", line.target,
-                    ratio <= line.target ? "met" : "MISSED");
+                    medianRatio <= line.target ? "met" : "MISSED");
     }
-    std::snprintf(row, sizeof row, "%-44s %12.2f %12.2f %8.2f %8.2f %8.2f  %s\n", name.c_str(),
-                  ours, plain, ratio, line.meanRatio / line.runs, line.medianRatio / line.runs,
-                  verdict);
+    if (line.memory) {
+      std::snprintf(row, sizeof row, "%-46s %-6s %10.1f %10.1f %7.3f %10s %10s %7s  %s\n",
+                    name.c_str(), "B/edge", line.oursMedian / runs, line.plainMedian / runs,
+                    medianRatio, "", "", "", verdict);
+    } else {
+      std::snprintf(row, sizeof row, "%-46s %-6s %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f  %s\n",
+                    name.c_str(), "ms", line.oursMedian / runs, line.plainMedian / runs,
+                    medianRatio, line.oursBest / runs, line.plainBest / runs,
+                    line.oursBest / line.plainBest, verdict);
+    }
     out << row;
   }
 }
@@ -107,15 +137,16 @@ void SummaryReporter::printGrowth(std::ostream& out) const {
     const Line& zero = found->second;
     if (line.runs == 0 || zero.runs == 0) continue;
     if (!headed) {
-      out << "\nGrowth with removed IDs (cost at removed:K / cost at removed:0, same lookups)\n";
+      out << "\nGrowth with removed IDs (median cost at removed:K / at removed:0, same "
+             "lookups)\n";
       char header[160];
       std::snprintf(header, sizeof header, "%-44s %12s %12s  %s\n", "benchmark", "ours", "plain",
                     "allowed");
       out << header;
       headed = true;
     }
-    const double ours = (line.oursMs / line.runs) / (zero.oursMs / zero.runs);
-    const double plain = (line.plainMs / line.runs) / (zero.plainMs / zero.runs);
+    const double ours = (line.oursMedian / line.runs) / (zero.oursMedian / zero.runs);
+    const double plain = (line.plainMedian / line.runs) / (zero.plainMedian / zero.runs);
     char row[256];
     std::snprintf(row, sizeof row, "%-44s %12.2f %12.2f  <= %.2f  %s\n", name.c_str(), ours, plain,
                   kGrowthTolerance, ours <= kGrowthTolerance ? "met" : "MISSED");

@@ -1,9 +1,12 @@
 // The console output of the benchmarks followed by a summary of the side-by-side counters.
 //
-// Every run that carries the counters of SideBySide becomes one line of the summary: our best
-// time, the plain best time, the ratio and, where the comparison has one, its target with a
-// verdict. Runs named ".../removed:K" are also set beside ".../removed:0" of the same name: the
-// growth of each side's cost with the number of removed IDs.
+// Every run that carries the counters of reportTimes (side_by_side.hpp) becomes one line of
+// the summary: each side's median and fastest time, the ratio of the medians and of the
+// fastest runs, and, where the comparison has one, its target with a verdict on the median
+// ratio. Runs with ours_bytes_per_edge and plain_bytes_per_edge give memory lines in the same
+// table (named "<run> (heap)" when the run is timed as well). Runs named ".../removed:K" are also
+// set beside ".../removed:0" of the same name: the growth of each side's median cost with the
+// number of removed IDs.
 #pragma once
 
 #include <map>
@@ -21,14 +24,16 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
  private:
   struct Line {
-    double oursMs = 0.0;
-    double plainMs = 0.0;
-    double meanRatio = 0.0;
-    double medianRatio = 0.0;
+    bool memory = false;      // bytes per edge rather than milliseconds
+    double oursMedian = 0.0;  // sums over the repetitions of the benchmark
+    double plainMedian = 0.0;
+    double oursBest = 0.0;
+    double plainBest = 0.0;
     double target = 0.0;
     int runs = 0;  // repetitions of the benchmark, averaged
     std::string error;
   };
+  Line& lineFor(const std::string& name);
   void printComparisons(std::ostream& out) const;
   void printGrowth(std::ostream& out) const;
 

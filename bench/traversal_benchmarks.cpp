@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include <boost/function_output_iterator.hpp>
 #include <boost/graph/depth_first_search.hpp>
 #include <boost/graph/topological_sort.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 #include <boost/property_map/property_map.hpp>
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 // same list from an adjacency list of the same kind whose records are exactly vertex {user data,
 // value, ID} and edge {user data, value}. Both graphs hold the edges 0 -> k, k = 1..N, in
 // insertion order. The cost per edge (ours_ns_per_edge, plain_ns_per_edge) should not grow with
-// N: the read is linear.
+// N: the read is linear. Through a Session, each size runs in a process of its own.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,23 +19,15 @@
 
 #include "bridge/array_holders.hpp"
 #include "fixture_slot.hpp"
+#include "own_process.hpp"
+#include "plain_graph.hpp"
 #include "side_by_side.hpp"
 #include "zkhost/zkhost.hpp"
 
 namespace zkbench {
 namespace {
 
-struct PlainVertexRecord {
-  SharedArray data;
-  double value = 0.0;
-  unsigned id = 0;
-};
-struct PlainEdgeRecord {
-  SharedArray data;
-  double value = 0.0;
-};
-using PlainGraph = boost::adjacency_list<boost::listS, boost::listS, boost::bidirectionalS,
-                                         PlainVertexRecord, PlainEdgeRecord>;
+using PlainGraph = PlainDirected;  // plain_graph.hpp
 using PlainEdge = boost::graph_traits<PlainGraph>::edge_descriptor;
 using PlainVertex = boost::graph_traits<PlainGraph>::vertex_descriptor;
 
@@ -133,14 +125,13 @@ void BM_VertexOutEdges(benchmark::State& state) {
   state.counters["ours_median_ns_per_edge"] = state.counters["ours_median_ms"] * 1e6 / edges;
 }
 
-BENCHMARK(BM_VertexOutEdges)
-    ->Name("VertexOutEdges")
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+// Through a Session, so in a process of its own for each size (own_process.hpp).
+[[maybe_unused]] const bool registered =
+    registerInOwnProcess("VertexOutEdges", BM_VertexOutEdges,
+                         [](benchmark::internal::Benchmark* b) {
+                           b->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+                         },
+                         {10000, 100000, 1000000});
 
 }  // namespace
 }  // namespace zkbench

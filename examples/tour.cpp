@@ -1,84 +1,188 @@
-// A tour of the graph container.
+// A tour of the graph container, as a script sees it.
 //
-// First the host's view: the runtime loads the plug-in as the host does, initialises it and
-// lists what it registered. Then the graph model that the host classes are built on: a
-// directed graph made from an edge matrix, vertex IDs that survive removals, part objects that
-// outlive their graph, user data, depth-first traversal, topological order, and an error as
-// the host shows it to a person.
+// The host runtime loads the plug-in and initialises it, as the host does; from then on every
+// step is what a script does: construct Graph, DFSVisitor and TransitiveClosure objects, call
+// their methods, read and set their properties, and hand the library script functions (here
+// C++ callables registered with the host's interpreter) as predicates and callbacks.
+#include <cstdint>
 #include <cstdio>
-#include <list>
-#include <memory>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cx/except.hpp"
-#include "errors/graph_errors.hpp"
-#include "graph/graph.hpp"
-#include "graph/graph_edge.hpp"
-#include "graph/graph_vertex.hpp"
+#include "interp/interp_host.hpp"
+#include "zdyn/zdyn_host.hpp"
 #include "zkhost/zkhost.hpp"
 
 namespace {
 
-std::string join(const std::list<unsigned>& ids) {
-  std::string out;
-  for (unsigned id : ids) out += (out.empty() ? "" : " ") + std::to_string(id);
-  return "[" + out + "]";
+using zkhost::Array;
+using zkhost::ArrayRef;
+
+zkhost::Session& session() {
+  static zkhost::Session s(ZK_PLUGIN_PATH);
+  return s;
+}
+
+std::string show(ArrayRef a) { return zkhost::describe(a); }
+Array call1(ArrayRef object, const std::string& method, const zkhost::Args& args = {}) {
+  return std::move(session().call(object, method, 1, args).front());
+}
+Array get(ArrayRef object, const std::string& property) { return session().get(object, property); }
+double number(ArrayRef object, const std::string& property) {
+  return zkhost::toDouble(get(object, property));
+}
+// Element k (0-based) of an object array, as a script's a(k + 1).
+Array element(ArrayRef objects, vxSize k) {
+  Array subscript = zkhost::uint64Scalar(k + 1);
+  vxArray* subscripts[] = {subscript.get()};
+  return Array(vxSubscriptedReference(objects.get(), 1, subscripts));
 }
 
 void showPlugin() {
-  zkhost::Session session(ZK_PLUGIN_PATH);
   const auto* version =
-      static_cast<const char* const*>(session.symbol("libzkzdyn_boost_graph_version"));
-  const auto* date =
-      static_cast<const char* const*>(session.symbol("libzkzdyn_boost_graph_build_date"));
-  std::printf("plug-in %s, built %s\n", version ? *version : "?", date ? *date : "?");
-  std::printf("classes registered in %s: %zu\n", zkhost::Session::kGraphPackage,
-              session.classes().size());
+      static_cast<const char* const*>(session().symbol("libzkzdyn_boost_graph_version"));
+  std::printf("plug-in %s; classes in %s:", version ? *version : "?",
+              zkhost::Session::kGraphPackage);
+  for (DYNClass* cls : session().classes()) std::printf(" %s", zdynClassShortName(cls).c_str());
+  std::printf("\n");
 }
 
-void showGraph() {
-  // Edges 0->1, 0->2, 1->3, 2->3, 3->4 as an N-by-2 uint32 matrix, as a script passes them.
-  zkhost::Array edges = zkhost::uint32Matrix({{0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 4}});
-  zkhost::Array edgeValues = zkhost::doubleRow({1.5, 2.5, 3.5, 4.5, 5.5});
+// g = Graph("directed", true, [0 1; 0 2; 1 3; 2 3; 3 4])
+Array buildGraph() {
+  Array g = session().construct("Graph",
+                                {zkhost::string("directed"), zkhost::logicalScalar(true),
+                                 zkhost::doubleMatrix({{0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 4}})});
+  std::printf("\nGraph from an edge matrix: %.0f vertices, %.0f edges, directed %s\n",
+              number(g, "VertexCount"), number(g, "EdgeCount"),
+              zkhost::toBool(get(g, "IsDirected")) ? "yes" : "no");
+  std::printf("  VertexIDs   %s\n  EdgeVectors %s\n", show(get(g, "VertexIDs")).c_str(),
+              show(get(g, "EdgeVectors")).c_str());
+  return g;
+}
 
-  auto graph = std::make_unique<gphDirectedGraph>();
-  graph->addEdgeVector(edges.get(), nullptr, edgeValues.get(), nullptr, nullptr);
-  std::printf("\n%s with %u vertices and %u edges; vertex IDs %s\n", graph->typeName().c_str(),
-              graph->vertexCount(), graph->edgeCount(), join(graph->vertexIds()).c_str());
-  std::printf("value of edge 2->3: %.1f\n", graph->edgeValue(2, 3));
-  std::printf("depth first from 0: %s\n", join(graph->depthFirstTraverse(0u)).c_str());
-  std::printf("topological order (each target before its source): %s\n",
-              join(graph->topologicalSort()).c_str());
+void addAndRemove(ArrayRef g) {
+  // A double is a value, an integer class a count; user data is any host value.
+  Array hub = call1(g, "addVertex", {zkhost::doubleScalar(7.5)});
+  Array label = zkhost::structScalar({{"name", zkhost::string("hub")}});
+  call1(g, "addEdge", {hub, zkhost::doubleScalar(0), zkhost::doubleScalar(0.5), label});
+  std::printf("\naddVertex(7.5) -> %s; addEdge(hub, 0, 0.5, struct) -> %.0f edges\n",
+              show(hub).c_str(), number(g, "EdgeCount"));
+  // IDs are never reused: removing vertex 2 leaves a gap.
+  session().call(g, "removeVertex", 0, {zkhost::doubleScalar(2)});
+  Array next = call1(g, "addVertex", {zkhost::numericScalar(vxUINT8_CLASS, 2)});
+  std::printf("removeVertex(2), addVertex(uint8(2)) -> %s; VertexIDs %s\n", show(next).c_str(),
+              show(get(g, "VertexIDs")).c_str());
+}
 
-  // User data is any host value; the graph keeps its own copy in the host's internal form.
-  zkhost::Array label = zkhost::structScalar({{"name", zkhost::string("hub").get()}});
-  unsigned hub = graph->addVertex(7.0, label.get());
-  graph->addEdge(hub, 0u, 0.5);
+void partsAsObjects(ArrayRef g) {
+  Array v = call1(g, "vertex", {zkhost::doubleScalar(3)});
+  std::printf("\nVertex 3: ID %.0f, %.0f in-edges, %.0f out-edges\n", number(v, "ID"),
+              number(v, "InEdgeCount"), number(v, "OutEdgeCount"));
+  Array in = get(v, "InEdges");
+  for (vxSize k = 0; k < vxGetNumberOfElements(in.get()); ++k) {
+    Array e = element(in, k);
+    std::printf("  in-edge %.0f -> %.0f\n", number(e, "SourceID"), number(e, "TargetID"));
+  }
+  session().set(v, "Value", zkhost::doubleScalar(4.5));
+  session().set(v, "Data", zkhost::structScalar({{"name", zkhost::string("join")}}));
   std::printf(
-      "added vertex %u with user data and an edge to 0; %u reaches 4: %s, 4 reaches %u: %s\n", hub,
-      hub, graph->isReachable(hub, 4) ? "yes" : "no", hub,
-      graph->isReachable(4, hub) ? "yes" : "no");
-
-  // IDs are never reused: removing vertex 2 leaves a gap, the next vertex gets a new ID.
-  std::unique_ptr<gphVertexBase> three(graph->vertex(3));
-  graph->removeVertex(2u);
-  unsigned next = graph->addVertex(0.0);
-  std::printf("after removing 2: IDs %s, new vertex got ID %u\n", join(graph->vertexIds()).c_str(),
-              next);
-
-  // A part keeps the storage alive after its graph object is gone.
-  graph.reset();
-  std::printf("vertex 3 after its graph object is gone: valid %s, %u in-edges\n",
-              three->isValid() ? "yes" : "no", three->inEdgeCount());
+      "  Value = 4.5; the values of all vertices: %s\n",
+      show(call1(g, "partProperty", {zkhost::string("value"), zkhost::string("vertex")})).c_str());
+  std::printf("  its Data: %s\n", show(get(v, "Data")).c_str());
 }
 
-void showError() {
-  gphUndirectedGraph graph;
-  graph.addVertices(3, nullptr, nullptr, nullptr);
+void search(ArrayRef g) {
+  // A script predicate: vertices and edges whose value exceeds 1.
+  interp::FunctionRegistration heavy =
+      interp::registerFunction("tour.heavy", [](int, vxArray** plhs, int, vxArray* const* prhs) {
+        plhs[0] = vxCreateLogicalScalar(zkhost::toDouble(prhs[1]) > 1);
+      });
+  std::printf(
+      "\nfindIf(@heavy)          -> %s\n",
+      show(call1(g, "findIf", {zkhost::functionHandle("tour.heavy"), zkhost::string("vertex")}))
+          .c_str());
+  std::printf("findIf(@heavy, 1, \"edge\") -> %s\n",
+              show(call1(g, "findIf",
+                         {zkhost::functionHandle("tour.heavy"), zkhost::doubleScalar(1),
+                          zkhost::string("edge")}))
+                  .c_str());
+}
+
+void orderAndTraverse(ArrayRef g) {
+  std::printf("\ntopologicalSort (each target before its source) -> %s\n",
+              show(call1(g, "topologicalSort")).c_str());
+  std::printf("depthFirstTraverse(0) -> %s\n",
+              show(call1(g, "depthFirstTraverse", {zkhost::doubleScalar(0)})).c_str());
+}
+
+void saveAndLoad(ArrayRef g) {
+  Array saved = get(g, "SerializedGraph");
+  Array copy = session().construct("Graph");
+  session().set(copy, "SerializedGraph", saved);
+  std::printf("\nsaved and loaded into a new Graph: VertexIDs %s, EdgeCount %.0f\n",
+              show(get(copy, "VertexIDs")).c_str(), number(copy, "EdgeCount"));
+}
+
+void visit(ArrayRef g) {
+  // The default visitor records the value of every discovered vertex.
+  Array visitor = session().construct("DFSVisitor");
+  std::vector<Array> out = session().call(visitor, "visit", 2, {g, zkhost::doubleScalar(0)});
+  std::printf("\nDFSVisitor().visit(g, 0): %s\n", show(out[0]).c_str());
+  std::printf("  visited in discovery order:");
+  for (vxSize k = 0; k < vxGetNumberOfElements(out[1].get()); ++k) {
+    Array v = element(out[1], k);
+    std::printf(" %.0f", number(v, "ID"));
+  }
+  std::printf("\n");
+
+  // A callback on FinishVertex that answers the vertex's ID and counts in its kept state.
+  interp::FunctionRegistration finished = interp::registerFunction(
+      "tour.finished", [](int nlhs, vxArray** plhs, int nrhs, vxArray* const* prhs) {
+        plhs[0] = vxCreateDoubleScalar(zkhost::toDouble(session().get(prhs[0], "ID")));
+        if (nlhs > 1 && nrhs > 2) plhs[1] = vxCreateDoubleScalar(zkhost::toDouble(prhs[2]) + 1);
+      });
+  Array counting = session().construct(
+      "DFSVisitor",
+      {zkhost::structScalar({{"event", zkhost::string("FinishVertex")},
+                             {"state", zkhost::doubleScalar(0)},
+                             {"callback", zkhost::functionHandle("tour.finished")}})});
+  session().call(counting, "visit", 2, {g});
+  std::printf("a FinishVertex callback with state: values %s, state %s\n",
+              show(call1(counting, "getValues", {zkhost::string("FinishVertex")})).c_str(),
+              show(call1(counting, "getState", {zkhost::string("FinishVertex")})).c_str());
+}
+
+void closures(ArrayRef g) {
+  Array closure = call1(g, "transitiveClosure");
+  std::printf("\ntransitiveClosure: %.0f vertices (vertex k is ID k), %.0f edges; in pages of 4:\n",
+              number(closure, "VertexCount"), number(closure, "EdgeCount"));
+  for (double start = 0; start < number(closure, "EdgeCount"); start += 4) {
+    std::printf(
+        "  EdgeRange(%.0f, 4) -> %s\n", start,
+        show(call1(closure, "EdgeRange", {zkhost::doubleScalar(start), zkhost::doubleScalar(4)}))
+            .c_str());
+  }
+  // An edge file: a 32-bit count, then (source, target) records of 4-byte IDs.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tour_closure.edges";
+  const std::uint32_t words[] = {3, 0, 1, 1, 2, 0, 2};
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  std::fwrite(words, sizeof words[0], sizeof words / sizeof words[0], f);
+  std::fclose(f);
+  Array fromFile = session().construct("TransitiveClosure",
+                                       {zkhost::string(file.string()), zkhost::doubleScalar(4)});
+  std::printf("TransitiveClosure(file, 4): EdgeVectors %s, OutEdgeCount([0 1 2]) %s\n",
+              show(get(fromFile, "EdgeVectors")).c_str(),
+              show(call1(fromFile, "OutEdgeCount", {zkhost::uint32Row({0, 1, 2})})).c_str());
+  std::filesystem::remove(file);
+}
+
+void anError(ArrayRef g) {
   try {
-    graph.vertexValue(9);
+    call1(g, "vertex", {zkhost::doubleScalar(99)});
   } catch (const cx::except::IMsgIDException& e) {
-    std::printf("\nerror %s: %s\n", e.errorIdText().c_str(), e.what());
+    std::printf("\ng.vertex(99) raises %s:\n  %s\n", e.errorIdText().c_str(), e.what());
   }
 }
 
@@ -87,7 +191,14 @@ void showError() {
 int main() {
   std::puts("graph-container tour");
   showPlugin();
-  showGraph();
-  showError();
+  Array g = buildGraph();
+  addAndRemove(g);
+  partsAsObjects(g);
+  search(g);
+  orderAndTraverse(g);
+  saveAndLoad(g);
+  visit(g);
+  closures(g);
+  anError(g);
   return 0;
 }

@@ -6,11 +6,19 @@
 
 using namespace ZELKOR::graphs;
 
-template <class R>
-R vxscalar(const vxArray* a) {
+namespace zkbridge {
+
+void checkNumericScalar(const vxArray* a) {
   if (a == nullptr) raiseInternalNullPtr(InternalNullPtr("vxscalar", "a"));
   if (!vxIsScalar(a)) raiseNumericMustBeScalar(NumericMustBeScalar(vxGetNumberOfElements(a)));
   if (!vxIsNumeric(a)) raiseNumericMustBeNumeric(NumericMustBeNumeric(vxGetClassName(a)));
+}
+
+}  // namespace zkbridge
+
+template <class R>
+R vxscalar(const vxArray* a) {
+  zkbridge::checkNumericScalar(a);
   return numericElementAs<R>(a, 0);
 }
 template std::uint32_t vxscalar<std::uint32_t>(const vxArray* a);

@@ -126,6 +126,11 @@ R vxscalar(const vxArray* a);
 extern template std::uint32_t vxscalar<std::uint32_t>(const vxArray* a);
 extern template double vxscalar<double>(const vxArray* a);
 
+namespace zkbridge {
+// The checks of vxscalar, in its order and with its errors.
+void checkNumericScalar(const vxArray* a);
+}  // namespace zkbridge
+
 // A char row or column (exactly two dimensions, one of them 1) as text. CharError(class name)
 // for a class other than char, VectorError(number of dimensions, rows, columns) for any other
 // shape, InternalNullPtr("scalar_string", "str") for a null array.

@@ -9,12 +9,12 @@
 class gphGraphHandle;
 
 // --- Properties --------------------------------------------------------------------------------
-// Saving and loading (graph_serialized_graph.cpp): the getter answers a fresh struct that the
-// release destroys.
+// Saving and loading (graph_save.cpp, graph_load.cpp): the getter answers a fresh struct that
+// the release destroys.
 const vxArray* Graph_SerializedGraph_get(gphGraphHandle* handle);
 void Graph_SerializedGraph_set(gphGraphHandle* handle, const vxArray* value);
 void Graph_SerializedGraph_release(gphGraphHandle* handle, const vxArray* value);
-// Fresh uint32 arrays, released with freeArrayValue (graph_serialized_graph.cpp).
+// Fresh uint32 arrays, released with freeArrayValue (graph_id_arrays.cpp).
 vxArray* Graph_VertexIDs_get(gphGraphHandle* handle);
 vxArray* Graph_EdgeVectors_get(gphGraphHandle* handle);
 

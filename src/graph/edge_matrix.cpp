@@ -1,14 +1,12 @@
 #include "graph/edge_matrix.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "errors/graph_errors.hpp"
 
 EdgeMatrix::EdgeMatrix(const vxArray* matrix)
-    : matrix_(matrix),
+    : elements_(nullptr),
       classId_(vxGetClassID(matrix)),
-      converter_(matrix),
       rowPairs_(false),
       rows_(0),
       pairCount_(0) {
@@ -35,23 +33,31 @@ EdgeMatrix::EdgeMatrix(const vxArray* matrix)
   rows_ = rows;
   rowPairs_ = columns == 2 && rows >= 2;
   pairCount_ = vxGetNumberOfElements(matrix) / 2;
+  if (pairCount_ != 0) elements_ = static_cast<const unsigned char*>(vxGetData(matrix));
 }
 
-unsigned EdgeMatrix::idAt(std::size_t k) const {
-  if (classId_ == vxUINT32_CLASS) {
-    std::uint32_t id;
-    std::memcpy(&id, static_cast<const unsigned char*>(vxGetData(matrix_)) + k * sizeof id,
-                sizeof id);
-    return id;
+// One pass over every ID, with the class decided once outside the loop.
+template <class T>
+unsigned EdgeMatrix::largestIdOf() const {
+  unsigned largest = 0;
+  const std::size_t n = 2 * pairCount_;
+  for (std::size_t k = 0; k < n; ++k) {
+    largest = std::max(largest, vxconvert::convertElement<std::uint32_t>(element<T>(k)));
   }
-  return scalarValueAt<std::uint32_t>(converter_, k);
+  return largest;
 }
 
 unsigned EdgeMatrix::largestId() const {
-  unsigned largest = 0;
-  const std::size_t n = 2 * pairCount_;
-  for (std::size_t k = 0; k < n; ++k) largest = std::max(largest, idAt(k));
-  return largest;
+  switch (classId_) {
+    case vxUINT32_CLASS:
+      return largestIdOf<std::uint32_t>();
+    case vxDOUBLE_CLASS:
+      return largestIdOf<double>();
+    case vxINT32_CLASS:
+      return largestIdOf<std::int32_t>();
+    default:
+      return largestIdOf<std::uint64_t>();
+  }
 }
 
 unsigned EdgeMatrix::smallestIdFrom(std::uint64_t bound) const {

@@ -5,12 +5,17 @@
 // uint32 matrices are read directly; double, int32 and uint64 matrices are converted element
 // by element as every ID reader converts them (floating values truncated toward zero, wider
 // integers cut to their low 32 bits).
+//
+// A build reads every ID of the matrix twice or three times, so an ID is read inline: the
+// class test is a branch that always goes the same way, with no call and no range check (the
+// pairs cover exactly positions 0 to 2 * pairCount - 1).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-#include "bridge/array_iterator.hpp"
+#include "bridge/scalar_readers.hpp"
 #include "graph/graph_types.hpp"
 #include "vx/vx.hpp"
 
@@ -32,12 +37,30 @@ class EdgeMatrix {
   unsigned smallestIdFrom(std::uint64_t bound) const;
 
  private:
-  // The ID at linear position k; the pairs cover exactly positions 0 to 2 * pairCount - 1.
-  unsigned idAt(std::size_t k) const;
+  // The ID at linear position k.
+  unsigned idAt(std::size_t k) const {
+    switch (classId_) {
+      case vxUINT32_CLASS:
+        return element<std::uint32_t>(k);
+      case vxDOUBLE_CLASS:
+        return vxconvert::convertElement<std::uint32_t>(element<double>(k));
+      case vxINT32_CLASS:
+        return vxconvert::convertElement<std::uint32_t>(element<std::int32_t>(k));
+      default:
+        return vxconvert::convertElement<std::uint32_t>(element<std::uint64_t>(k));
+    }
+  }
+  template <class T>
+  T element(std::size_t k) const {
+    T v;
+    std::memcpy(&v, elements_ + k * sizeof v, sizeof v);
+    return v;
+  }
+  template <class T>
+  unsigned largestIdOf() const;
 
-  const vxArray* matrix_;
+  const unsigned char* elements_;
   vxClassID classId_;
-  vxArrayScalarIterator<std::uint32_t> converter_;  // reads the classes other than uint32
   bool rowPairs_;
   std::size_t rows_;
   std::size_t pairCount_;

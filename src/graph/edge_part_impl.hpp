@@ -18,7 +18,7 @@ gphEdge<G>::gphEdge(StoragePtr graph, Edge e)
       graph_(std::move(graph)),
       sourceVertexId_(vertexIdOf(*graph_, e.m_source)),
       targetVertexId_(vertexIdOf(*graph_, e.m_target)),
-      stamp_((*graph_)[e].stamp) {}
+      madeAt_(vertexTableOf(*graph_).history().now()) {}
 
 template <class G>
 gphEdge<G>::gphEdge(StoragePtr graph, VertexDescriptor u, VertexDescriptor v)
@@ -26,16 +26,14 @@ gphEdge<G>::gphEdge(StoragePtr graph, VertexDescriptor u, VertexDescriptor v)
       graph_(std::move(graph)),
       sourceVertexId_(0),
       targetVertexId_(0),
-      stamp_(0) {
+      madeAt_(0) {
   if (graph_) {
     sourceVertexId_ = vertexIdOf(*graph_, u);
     targetVertexId_ = vertexIdOf(*graph_, v);
+    madeAt_ = vertexTableOf(*graph_).history().now();
     if (u != VertexDescriptor()) {
       const auto found = boost::edge(u, v, *graph_);
-      if (found.second) {
-        edge_ = found.first;
-        stamp_ = (*graph_)[found.first].stamp;
-      }
+      if (found.second) edge_ = found.first;
     }
   }
   if (edge_.get_property() == nullptr) graph_.reset();  // detached: no edge between the ends
@@ -57,19 +55,24 @@ template <class G>
 bool gphEdge<G>::endIsLive(VertexDescriptor v, unsigned recordedId) const {
   if (!graph_ || v == VertexDescriptor()) return false;
   const VertexIdTable& table = vertexTableOf(*graph_);
-  return table.isLive(recordedId) && table[recordedId] == v;
+  return table.isLive(recordedId) && table[recordedId] == v &&
+         !table.history().idReissuedSince(recordedId, madeAt_);
 }
 
-// Both ends live, and the source still has an entry for this very record towards the target.
-// Only records found in the source's list are read: the part's own pointer may be dangling.
+// Both ends live, the record not freed since the part was made, and the source still has an
+// entry for this very record towards the target. Only records found in the source's list are
+// read: the part's own pointer may be dangling.
 template <class G>
 EdgePropData* gphEdge<G>::liveRecord() const {
   if (edge_.get_property() == nullptr || !hasSource() || !hasTarget()) return nullptr;
+  if (vertexTableOf(*graph_).history().edgeRecordFreedSince(edge_.get_property(), madeAt_)) {
+    return nullptr;
+  }
   G& g = *graph_;
   for (auto range = boost::out_edges(edge_.m_source, g); range.first != range.second;
        ++range.first) {
     if (boost::target(*range.first, g) == edge_.m_target &&
-        (*range.first).get_property() == edge_.get_property() && g[*range.first].stamp == stamp_) {
+        (*range.first).get_property() == edge_.get_property()) {
       return &g[*range.first];
     }
   }

@@ -116,6 +116,13 @@ class gphGraph : public gphGraphBase {
   VertexIdPairs edgeIdPairs() const override;
   std::vector<gphEdgeBase*>* edgeParts(const VertexIdPairs* idPairs) const override;
 
+  vxArray* vertexStructArray() const override;
+  void addVerticesFromStruct(const vxArray* records) override;
+  vxArray* edgeStructArray() const override;
+  void addEdgesFromStruct(const vxArray* records) override;
+  vxArray* vertexIdArray() const override;
+  vxArray* edgeVectorArray() const override;
+
   SharedArray setData(const vxArray* data) override;
 
   void applyTraversal(TraversalFunction traversal, unsigned startId) override;

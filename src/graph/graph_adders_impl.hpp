@@ -46,6 +46,18 @@ inline EdgePropData* olderEdgeRecord(UndirectedGraph& g, VertexDescriptor u, Ver
   return nullptr;
 }
 
+// Inserts the edges of every pair of the matrix, each ID being the table's index of a vertex,
+// with nothing stored on them. Kept apart from the caller, which stores values and data, so
+// that the insertion is compiled into one tight loop.
+template <class G>
+void insertEdgesOfMatrix(G& g, const VertexIdTable& table, const EdgeMatrix& matrix) {
+  const std::size_t count = matrix.pairCount();
+  for (std::size_t k = 0; k < count; ++k) {
+    const VertexIdPair ids = matrix.pairAt(k);
+    boost::add_edge(table[ids.first], table[ids.second], g);
+  }
+}
+
 }  // namespace gph_detail
 
 template <class G>
@@ -87,6 +99,11 @@ void gphGraph<G>::addVertices(unsigned count, const vxArray* data, const vxArray
   VertexIdTable& table = vertexTableOf(g);
   table.requireRoomFor(count);
   table.reserveFor(count);
+  if (!source.hasValues() && !source.hasData() && newIds == nullptr) {
+    // A build's vertices: nothing to store beyond the ID.
+    for (unsigned k = 0; k < count; ++k) appendVertex(0.0);
+    return;
+  }
   for (unsigned k = 0; k < count; ++k) {
     const Vertex v = appendVertex(0.0);
     VertexPropData& record = g[v];
@@ -188,16 +205,13 @@ void gphGraph<G>::addEdgeVector(const vxArray* edgeVector, const vxArray* vertex
   const VertexIdTable& table = vertexTableOf(g);
   ElementSource source(edgeValues, edgeData);
   source.checkCounts(matrix.pairCount());
-  const bool storesNothing = !source.hasValues() && !source.hasData();
+  if (!source.hasValues() && !source.hasData()) {
+    gph_detail::insertEdgesOfMatrix(g, table, matrix);
+    return;
+  }
   for (std::size_t k = 0; k < matrix.pairCount(); ++k) {
     const VertexIdPair ids = matrix.pairAt(k);
-    const Vertex u = table[ids.first];
-    const Vertex v = table[ids.second];
-    if (storesNothing) {
-      boost::add_edge(u, v, g);
-      continue;
-    }
-    EdgePropData& record = insertEdgeForEnds(u, v);
+    EdgePropData& record = insertEdgeForEnds(table[ids.first], table[ids.second]);
     const vxArray* datum = source.dataAt(k);
     const double value = source.valueAt(k);
     if (datum) exchangeUserData(record, datum);

@@ -97,12 +97,21 @@ class gphGraphBase {
   virtual std::vector<gphEdgeBase*>* edgeParts(const VertexIdPairs* idPairs) const = 0;
 
   // --- Saving and loading ---------------------------------------------------------------
-  // vertexStructArray()
-  // addVerticesFromStruct(vertex record struct)
-  // edgeStructArray()
-  // addEdgesFromStruct(edge record struct)
-  // vertexIdArray()
-  // edgeVectorArray()
+  // The record structs of graph_records.hpp. The struct and ID arrays answered are new and
+  // belong to the caller. The two loaders check every record before they add anything.
+  // Every vertex as one element of a 1-by-N vertex record struct, in vertex-list order.
+  virtual vxArray* vertexStructArray() const = 0;
+  // Adds one vertex per record under the record's ID, gaps included, into a graph without
+  // vertices.
+  virtual void addVerticesFromStruct(const vxArray* records) = 0;
+  // Every edge as one element of a 1-by-E edge record struct, in edge-list order.
+  virtual vxArray* edgeStructArray() const = 0;
+  // Adds one edge per record, in record order, into a graph with vertices and no edges.
+  virtual void addEdgesFromStruct(const vxArray* records) = 0;
+  // The vertex IDs as an N-by-1 uint32 matrix, in vertex-list order.
+  virtual vxArray* vertexIdArray() const = 0;
+  // (source ID, target ID) of every edge as the rows of an E-by-2 uint32 matrix.
+  virtual vxArray* edgeVectorArray() const = 0;
 
   // Replaces the graph's user data; answers the previous datum, unconverted.
   virtual SharedArray setData(const vxArray* data) = 0;

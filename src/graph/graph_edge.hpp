@@ -4,18 +4,18 @@
 // recorded IDs and the source still has an out-edge entry (incidence entry in the undirected
 // kind) for that very record; everything that reads the record confirms this first, since the
 // record of a removed edge is freed even when another edge now joins the same ends. The entry
-// is recognised by the record's address and its stamp, so a newer edge whose record the
-// allocator placed at the old address is not taken for the part's own. A part
-// made by ends lands on the oldest edge between them, or is detached (no record, no share of
-// the storage) when they are not joined.
+// is recognised by the record's address; the moment the part was made in the storage's record
+// history tells whether that address was freed since, so a newer edge whose record the
+// allocator placed at the old address is not taken for the part's own, and neither are ends
+// whose IDs a load gave to newer vertices. A part made by ends lands on the oldest edge
+// between them, or is detached (no record, no share of the storage) when they are not joined.
 #pragma once
-
-#include <cstdint>
 
 #include <boost/shared_ptr.hpp>
 
 #include "graph/edge_part_base.hpp"
 #include "graph/graph_types.hpp"
+#include "graph/record_history.hpp"
 
 template <class G>
 class gphEdge : public gphEdgeBase {
@@ -59,7 +59,7 @@ class gphEdge : public gphEdgeBase {
   StoragePtr graph_;
   unsigned sourceVertexId_;
   unsigned targetVertexId_;
-  std::uint64_t stamp_;  // of the edge record; 0 for a detached part
+  RecordHistory::Moment madeAt_;  // 0 for a detached part
 };
 
 extern template class gphEdge<DirectedGraph>;

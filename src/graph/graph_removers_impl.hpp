@@ -2,7 +2,8 @@
 //
 // A removed vertex's ID is retired for good. Removal by ends removes every edge between them
 // (in the directed kind every edge from source to target). Part objects are not told: they
-// find out from the vertex-ID table and their own edge record's absence.
+// find out from the vertex-ID table, their own edge record's absence, and the storage's record
+// history, which logs the edge records that a removal by ends frees.
 #pragma once
 
 #include "errors/graph_errors.hpp"
@@ -46,7 +47,14 @@ template <class G>
 void gphGraph<G>::removeCheckedEdge(Vertex u, Vertex v) {
   validateVertex(u);
   validateVertex(v);
-  boost::remove_edge(u, v, *graph_);
+  G& g = *graph_;
+  // Both ends stay, so a part of a removed edge would still pass its end checks; and a newer
+  // edge between the same ends may get the freed record's address.
+  RecordHistory& history = vertexTableOf(g).history();
+  for (auto range = boost::out_edges(u, g); range.first != range.second; ++range.first) {
+    if (boost::target(*range.first, g) == v) history.noteEdgeRecordFreed(&g[*range.first]);
+  }
+  boost::remove_edge(u, v, g);
 }
 
 template <class G>

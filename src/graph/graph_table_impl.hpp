@@ -37,7 +37,9 @@ bool gphGraph<G>::isBeingWalked() const {
 
 template <class G>
 void gphGraph<G>::refuseChangeDuringWalk(const char* operation) const {
-  ::refuseChangeDuringWalk(graphPropertyOf(*graph_), operation);
+  // Every adder and remover starts here: the test stays inline, the raise out of line.
+  const GraphPropData& property = graphPropertyOf(*graph_);
+  if (property.walks != 0) ::refuseChangeDuringWalk(property, operation);
 }
 
 template <class G>

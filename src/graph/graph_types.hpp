@@ -6,7 +6,6 @@
 // table (vertex_id_table.hpp) maps the IDs that scripts see to these descriptors.
 #pragma once
 
-#include <cstdint>
 #include <list>
 #include <utility>
 #include <vector>
@@ -44,25 +43,26 @@ using VertexPairs = std::vector<VertexPair>;
 
 class VertexIdTable;
 
-// A serial number, unique in the process, for each new vertex and edge record. A part keeps
-// the stamp of its record: the allocator may place a new record where a removed one was, and
-// the address alone would then name the newcomer.
-std::uint64_t newRecordStamp() noexcept;
-
 // Vertex property: user data in the host's internal form (empty when none), value, ID.
+//
+// The records hold exactly these fields and nothing of the library's bookkeeping: they are
+// made a million times for a large graph, and every byte and every store shows in the time
+// and memory a build takes. Parts tell their own record from a newer one without them
+// (record_history.hpp).
 struct VertexPropData {
   SharedArray data;
   double value = 0.0;
   unsigned id = 0;
-  std::uint64_t stamp = newRecordStamp();
 };
 
 // Edge property: user data in internal form (empty when none) and value.
 struct EdgePropData {
   SharedArray data;
   double value = 0.0;
-  std::uint64_t stamp = newRecordStamp();
 };
+
+static_assert(sizeof(void*) != 8 || (sizeof(VertexPropData) == 32 && sizeof(EdgePropData) == 24),
+              "the records hold their fields and nothing else");
 
 // Graph property: the graph's user data and the shared vertex-ID table. Copies share both.
 struct GraphPropData {

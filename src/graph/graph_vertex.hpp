@@ -2,16 +2,16 @@
 //
 // Everything that reads the vertex record first confirms, from the recorded ID and the
 // vertex-ID table, that the vertex still exists: the record of a removed vertex is freed, and
-// a part may outlive its vertex by any time. The record's stamp, taken when the part was made,
-// tells the vertex from a newer one that a load gave the same ID and the same address. A part whose
-// vertex is gone answers 0.0 and no data, writes nothing and lists no edges.
+// a part may outlive its vertex by any time. The moment the part was made in the storage's
+// record history tells the vertex from a newer one that a load gave the same ID and the same
+// address. A part whose vertex is gone answers 0.0 and no data, writes nothing and lists no
+// edges.
 #pragma once
-
-#include <cstdint>
 
 #include <boost/shared_ptr.hpp>
 
 #include "graph/graph_types.hpp"
+#include "graph/record_history.hpp"
 #include "graph/vertex_part_base.hpp"
 
 template <class G>
@@ -49,7 +49,7 @@ class gphVertex : public gphVertexBase {
  private:
   VertexDescriptor vertex_;
   unsigned vertexId_;
-  std::uint64_t stamp_;
+  RecordHistory::Moment madeAt_;
   StoragePtr graph_;
 };
 

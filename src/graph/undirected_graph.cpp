@@ -5,6 +5,7 @@
 #include "graph/graph_closure_impl.hpp"
 #include "graph/graph_part_property_impl.hpp"
 #include "graph/graph_queries_impl.hpp"
+#include "graph/graph_records_impl.hpp"
 #include "graph/graph_removers_impl.hpp"
 #include "graph/graph_search_impl.hpp"
 #include "graph/graph_table_impl.hpp"

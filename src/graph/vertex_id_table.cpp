@@ -13,17 +13,7 @@ namespace {
 
 }  // namespace
 
-void VertexIdTable::requireRoomFor(std::size_t count) const {
-  const std::size_t capacity = std::size_t{maxVertexId} + 1;
-  if (count > capacity - entries_.size()) raiseBeyondIdSpace(capacity);
-}
-
-unsigned VertexIdTable::append(VertexDescriptor v) {
-  const unsigned id = static_cast<unsigned>(entries_.size());
-  entries_.push_back(v);
-  noteLive(id);
-  return id;
-}
+void VertexIdTable::raiseNoRoom() const { raiseBeyondIdSpace(std::size_t{maxVertexId} + 1); }
 
 void VertexIdTable::dropLast() {
   const unsigned id = static_cast<unsigned>(entries_.size() - 1);
@@ -31,16 +21,18 @@ void VertexIdTable::dropLast() {
   entries_.pop_back();
 }
 
-void VertexIdTable::reserveFor(std::size_t more) {
-  const std::size_t wanted = entries_.size() + more;
-  if (wanted > entries_.capacity()) entries_.reserve(std::max(wanted, 2 * entries_.capacity()));
+void VertexIdTable::grow(std::size_t more) {
+  entries_.reserve(std::max(entries_.size() + more, 2 * entries_.capacity()));
 }
 
 void VertexIdTable::setSlot(unsigned id, VertexDescriptor v) {
   if (id > maxVertexId) raiseBeyondIdSpace(id);
-  if (entries_.size() <= id) entries_.resize(std::size_t{id} + 1, VertexDescriptor());
+  const bool existed = id < entries_.size();
+  if (!existed) entries_.resize(std::size_t{id} + 1, VertexDescriptor());
   const bool wasLive = entries_[id] != VertexDescriptor();
   const bool isLiveNow = v != VertexDescriptor();
+  // A part of an earlier vertex under this ID may hold the very address v has now.
+  if (existed && isLiveNow && entries_[id] != v) history_.noteIdReissued(id);
   // Retire first so that the bounds move while the entry still reads as it was.
   if (wasLive && !isLiveNow) noteRetired(id);
   entries_[id] = v;

@@ -18,6 +18,7 @@
 #include <boost/graph/properties.hpp>
 
 #include "graph/graph_types.hpp"
+#include "graph/record_history.hpp"
 
 // The largest vertex ID: 4294967295 has no ID + 1 in 32 bits and is refused.
 constexpr unsigned maxVertexId = 4294967294u;
@@ -37,19 +38,38 @@ class VertexIdTable {
   unsigned maxLive() const noexcept { return maxLive_; }
 
   // Raises VertexIDOutOfRange unless `count` more IDs can still be appended.
-  void requireRoomFor(std::size_t count) const;
+  void requireRoomFor(std::size_t count) const {
+    if (count > std::size_t{maxVertexId} + 1 - entries_.size()) raiseNoRoom();
+  }
   // Appends v (not null) and answers its new ID. The caller has checked requireRoomFor(1).
-  unsigned append(VertexDescriptor v);
+  // Inline: a build appends once per vertex.
+  unsigned append(VertexDescriptor v) {
+    const unsigned id = static_cast<unsigned>(entries_.size());
+    entries_.push_back(v);
+    if (liveCount_ == 0) minLive_ = id;  // appended IDs only ever raise the largest
+    maxLive_ = id;
+    ++liveCount_;
+    return id;
+  }
   // Removes the last entry again; undoes an append whose vertex could not be made.
   void dropLast();
   // Sets entry id to v (null retires it), growing the table to id + 1 entries first when it
   // is shorter. Raises VertexIDOutOfRange(id, 0, maxVertexId) for an ID above maxVertexId.
+  // Giving an entry that existed already to a vertex it did not hold is logged in history().
   void setSlot(unsigned id, VertexDescriptor v);
   // Room for `more` appends without reallocation, growing geometrically so that many small
   // bulk additions stay linear overall.
-  void reserveFor(std::size_t more);
+  void reserveFor(std::size_t more) {
+    if (more > entries_.capacity() - entries_.size()) grow(more);
+  }
+
+  // The storage's log of the events that parts check for (record_history.hpp).
+  RecordHistory& history() noexcept { return history_; }
+  const RecordHistory& history() const noexcept { return history_; }
 
  private:
+  [[noreturn]] void raiseNoRoom() const;
+  void grow(std::size_t more);
   void noteLive(unsigned id) noexcept;
   void noteRetired(unsigned id) noexcept;
 
@@ -57,6 +77,7 @@ class VertexIdTable {
   std::size_t liveCount_ = 0;
   unsigned minLive_ = 0;
   unsigned maxLive_ = 0;
+  RecordHistory history_;
 };
 
 // The graph property of a storage object and the table in it.

@@ -15,12 +15,15 @@ template <class G>
 gphVertex<G>::gphVertex(StoragePtr graph, VertexDescriptor v)
     : vertex_(v),
       vertexId_(v ? (*graph)[v].id : 0u),
-      stamp_(v ? (*graph)[v].stamp : 0u),
+      madeAt_(vertexTableOf(*graph).history().now()),
       graph_(std::move(graph)) {}
 
 template <class G>
 gphVertex<G>::gphVertex(StoragePtr graph, VertexDescriptor v, unsigned id)
-    : vertex_(v), vertexId_(id), stamp_(v ? (*graph)[v].stamp : 0u), graph_(std::move(graph)) {}
+    : vertex_(v),
+      vertexId_(id),
+      madeAt_(vertexTableOf(*graph).history().now()),
+      graph_(std::move(graph)) {}
 
 template <class G>
 gphVertex<G>::~gphVertex() = default;
@@ -31,14 +34,14 @@ gphVertexBase* gphVertex<G>::clone() const {
 }
 
 // The table entry of the recorded ID is this very vertex: an ID beyond the table, a retired
-// ID, or an entry holding another vertex make the part invalid. The entry is live, so its
-// record may be read for the stamp.
+// ID, an entry holding another vertex, or the ID given to a newer vertex at the same address
+// since the part was made make the part invalid. The record is not read.
 template <class G>
 bool gphVertex<G>::isValid() const {
   if (!graph_ || vertex_ == VertexDescriptor()) return false;
   const VertexIdTable& table = vertexTableOf(*graph_);
   return table.isLive(vertexId_) && table[vertexId_] == vertex_ &&
-         (*graph_)[vertex_].stamp == stamp_;
+         !table.history().idReissuedSince(vertexId_, madeAt_);
 }
 
 template <class G>

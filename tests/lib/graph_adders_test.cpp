@@ -158,6 +158,13 @@ TYPED_TEST(AddersTest, AddEdgeVectorShapesAndCounts) {
       {"double matrix", vxDOUBLE_CLASS, {{0, 1}, {1, 2.9}}, {}, 3, {{0, 1}, {1, 2}}},
       {"int32 matrix", vxINT32_CLASS, {{2, 0}}, {}, 3, {{2, 0}}},
       {"uint64 matrix", vxUINT64_CLASS, {{1, 0}}, {}, 2, {{1, 0}}},
+      {"uint64 IDs cut to their low 32 bits", vxUINT64_CLASS, {{4294967297.0, 0}}, {}, 2, {{1, 0}}},
+      {"2-by-N double matrix",
+       vxDOUBLE_CLASS,
+       {{2, 0.5, 1}, {1.5, 2, 0}},
+       {},
+       3,
+       {{2, 1}, {0, 2}, {1, 0}}},
   };
   for (const EdgeVectorCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -132,6 +132,94 @@ TYPED_TEST(PartsTest, VertexPartStaysInvalidWhenALoadReusesItsId) {
   EXPECT_EQ(g.vertexValue(0), 0.0);
 }
 
+// A removal by ends frees the record while both ends stay. Newer edges between the same ends
+// are added until one lands at the freed address (when the allocator reuses it at all; a
+// sanitizer's allocator does not): the old part stays refused, whichever end it was made from,
+// and a part made for the newer edges is usable.
+TYPED_TEST(PartsTest, PartOfARemovedEdgeStaysRefusedWhenItsAddressIsReused) {
+  auto& g = this->g();
+  this->build(2, {{0, 1}});
+  const VertexIdPair ends = this->directed ? VertexIdPair(0, 1) : VertexIdPair(1, 0);
+  const zktest::EdgePartPtr old = this->edgePart(ends.first, ends.second);
+  const void* record = static_cast<const gphEdge<TypeParam>&>(*old).descriptor().get_property();
+  g.removeEdge(0u, 1u);
+  bool reused = false;
+  for (int attempt = 0; attempt < 16 && !reused; ++attempt) {
+    g.addEdge(0, 1);
+    auto& s = this->storage();
+    for (auto range = boost::out_edges(this->vertexOf(0), s); range.first != range.second;
+         ++range.first) {
+      reused = reused || (*range.first).get_property() == record;
+    }
+  }
+  ::testing::Test::RecordProperty("address_reused", reused ? "yes" : "no");
+  EXPECT_GRAPH_ERROR(old->check(), "InvalidEdge", ends.first, ends.second);
+  EXPECT_EQ(old->value(), 0.0);
+  EXPECT_EQ(old->setValue(6.0), 0.0);
+  const Array datum = zkhost::doubleScalar(1);
+  EXPECT_FALSE(old->setData(datum.get()));
+  EXPECT_FALSE(old->getData());
+  for (const auto& part : valuesOf(this->vertexPart(0)->outEdges())) EXPECT_EQ(part, 0.0);
+  const zktest::EdgePartPtr newer = this->edgePart(0, 1);
+  EXPECT_NO_THROW(newer->check());
+  EXPECT_EQ(newer->setValue(2.0), 0.0);
+  EXPECT_EQ(g.edgeValue(0, 1), 2.0);
+}
+
+// Loading into a graph whose vertices were all removed gives the old IDs to new vertices,
+// often at the old addresses: an edge part between the old vertices stays refused even once
+// the new ones are joined, while parts made after the load work.
+TYPED_TEST(PartsTest, EdgePartStaysRefusedWhenALoadReusesTheIdsOfItsEnds) {
+  auto& g = this->g();
+  this->build(2, {{0, 1}});
+  const zktest::EdgePartPtr old = this->edgePart(0, 1);
+  // Removed in this order, an allocator that hands back the last freed block first puts the
+  // new vertex 0 where the old one was.
+  g.removeVertex(1u);
+  g.removeVertex(0u);
+  TypeParam& s = this->storage();
+  const VertexDescriptor source = boost::add_vertex(s);
+  setVertexIdSlot(s, source, 0);
+  const VertexDescriptor target = boost::add_vertex(s);
+  setVertexIdSlot(s, target, 1);
+  boost::add_edge(source, target, s);
+  EXPECT_GRAPH_ERROR(old->check(), "BadEdgeSource");
+  EXPECT_FALSE(old->hasTarget());
+  EXPECT_EQ(old->setValue(3.0), 0.0);
+  EXPECT_EQ(g.edgeValue(0, 1), 0.0);
+  EXPECT_TRUE(this->vertexPart(0)->isValid());
+  const zktest::EdgePartPtr fresh = this->edgePart(0, 1);
+  EXPECT_NO_THROW(fresh->check());
+  EXPECT_EQ(fresh->setValue(4.0), 0.0);
+  EXPECT_EQ(g.edgeValue(0, 1), 4.0);
+}
+
+// What the storage logs concerns one ID or one record: parts of other vertices and edges stay
+// usable after it, and so do parts made after it.
+TYPED_TEST(PartsTest, PartsOfOtherRecordsStayUsableAfterRemovalsAndReissues) {
+  auto& g = this->g();
+  this->build(4, {{0, 1}, {2, 3}});
+  const zktest::EdgePartPtr kept = this->edgePart(0, 1);
+  const zktest::VertexPartPtr zero = this->vertexPart(0);
+  g.removeEdge(2u, 3u);
+  EXPECT_NO_THROW(kept->check());
+  EXPECT_EQ(kept->setValue(4.0), 0.0);
+  EXPECT_EQ(g.edgeValue(0, 1), 4.0);
+  g.addEdge(2, 3, 5.0);
+  const zktest::EdgePartPtr rejoined = this->edgePart(2, 3);
+  EXPECT_NO_THROW(rejoined->check());
+  EXPECT_EQ(rejoined->value(), 5.0);
+
+  g.removeVertex(3u);
+  TypeParam& s = this->storage();
+  setVertexIdSlot(s, boost::add_vertex(s), 3);
+  EXPECT_TRUE(zero->isValid());
+  EXPECT_NO_THROW(kept->check());
+  EXPECT_EQ(kept->value(), 4.0);
+  EXPECT_TRUE(this->vertexPart(3)->isValid());
+  EXPECT_GRAPH_ERROR(rejoined->check(), "BadEdgeTarget");
+}
+
 // Parts listed from a vertex's edge lists stand for their own edges, parallel ones included.
 TYPED_TEST(PartsTest, OutEdgesOfParallelEdges) {
   auto& g = this->g();

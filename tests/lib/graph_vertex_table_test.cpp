@@ -116,6 +116,27 @@ TYPED_TEST(VertexTableTest, SlotsLeaveGapsAndMoveTheNextId) {
   boost::remove_vertex(w, s);
 }
 
+// The table logs an entry that existed being given to a vertex it did not hold, since a part
+// of the earlier vertex may hold the same address. A load into a new table with ascending IDs,
+// which is what saving writes, logs nothing, so the parts' checks stay a single comparison.
+TYPED_TEST(VertexTableTest, OnlyIdsGivenToAnotherVertexAreLogged) {
+  auto& s = this->storage();
+  const RecordHistory& history = vertexTableOf(s).history();
+  for (unsigned id : {0u, 2u, 5u}) setVertexIdSlot(s, boost::add_vertex(s), id);
+  const VertexDescriptor two = vertexAt(s, 2);
+  setVertexIdSlot(s, two, 2);
+  setVertexIdSlot(s, VertexDescriptor(), 2);
+  EXPECT_EQ(history.now(), 0u);
+  setVertexIdSlot(s, two, 2);  // a retired ID back in use
+  EXPECT_EQ(history.now(), 1u);
+  EXPECT_TRUE(history.idReissuedSince(2, 0));
+  EXPECT_FALSE(history.idReissuedSince(2, 1));
+  EXPECT_FALSE(history.idReissuedSince(5, 0));
+  setVertexIdSlot(s, boost::add_vertex(s), 5);  // a live entry overwritten
+  EXPECT_EQ(history.now(), 2u);
+  EXPECT_TRUE(history.idReissuedSince(5, 1));
+}
+
 // Entries for a list of IDs; IDs beyond the table give null rather than a read past it.
 TYPED_TEST(VertexTableTest, VerticesOfIds) {
   auto& g = this->g();

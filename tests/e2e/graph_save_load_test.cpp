@@ -1,0 +1,421 @@
+// Graph.SerializedGraph as a script uses it: a saved graph loads back as the same graph (gaps in
+// the IDs, parallel edges, self-loops, user data on the graph, its vertices and its edges, both
+// kinds), and every refused load names its error exactly and leaves the graph as it was. Also
+// the VertexIDs and EdgeVectors properties.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graph_class_fixture.hpp"
+#include "interp/interp_host.hpp"
+#include "vx/vx_host.hpp"
+
+namespace {
+
+using zkhost::Array;
+using zkhost::ArrayRef;
+using zkhost::doubleRow;
+using zkhost::doubleScalar;
+using zkhost::logicalScalar;
+using zkhost::string;
+using zkhost::uint32Scalar;
+using zktest::ErrorArg;
+using zktest::GraphClassTest;
+
+Array vertexRecords(std::initializer_list<std::initializer_list<ArrayRef>> elements) {
+  return zkhost::structRow({"id", "value", "props"}, elements);
+}
+Array edgeRecords(std::initializer_list<std::initializer_list<ArrayRef>> elements) {
+  return zkhost::structRow({"source", "target", "value", "props"}, elements);
+}
+Array savedGraph(ArrayRef props, ArrayRef vdata, ArrayRef edata, ArrayRef directed) {
+  return zkhost::structScalar(
+      {{"props", props}, {"vdata", vdata}, {"edata", edata}, {"directed", directed}});
+}
+std::vector<std::string> fieldNames(const vxArray* s) {
+  std::vector<std::string> names;
+  for (int k = 0; k < s->get_number_of_struct_fields(); ++k) {
+    names.emplace_back(s->get_struct_field_name_by_number(k));
+  }
+  return names;
+}
+Array datum(const char* name) { return zkhost::structScalar({{"name", string(name)}}); }
+
+class GraphSaveLoadTest : public GraphClassTest {
+ protected:
+  static Array save(ArrayRef g) { return get(g, "SerializedGraph"); }
+  static void load(ArrayRef g, ArrayRef saved) { session().set(g, "SerializedGraph", saved); }
+
+  // Vertices 0, 2 and 5 (1, 3, 4 removed) with values 10 to 15 and user data on each; the
+  // edges 5->0 (value 1, with data), 0->2 twice (the older one with value 7, the newer with 0)
+  // and the self-loop 2->2; user data on the graph.
+  static Array sample(bool directed) {
+    Array g = newGraph(directed);
+    const Array data = zkhost::structRow({"name"}, {{string("v0")},
+                                                    {string("v1")},
+                                                    {string("v2")},
+                                                    {string("v3")},
+                                                    {string("v4")},
+                                                    {string("v5")}});
+    session().call(g, "addVertex", 1, {doubleRow({10, 11, 12, 13, 14, 15}), data});
+    session().call(g, "removeVertex", 0, {doubleRow({1, 3, 4})});
+    session().call(g, "addEdge", 1,
+                   {doubleScalar(5), doubleScalar(0), doubleScalar(1), datum("e")});
+    session().call(g, "addEdge", 1, {doubleScalar(0), doubleScalar(2)});
+    // Given to the oldest edge from 0 to 2, as every value given for a pair of ends.
+    session().call(g, "addEdge", 1, {doubleScalar(0), doubleScalar(2), doubleScalar(7)});
+    session().call(g, "addEdge", 1, {doubleScalar(2), doubleScalar(2)});
+    session().set(g, "Data", datum("graph"));
+    return g;
+  }
+};
+
+TEST_F(GraphSaveLoadTest, ASavedGraphLoadsBackAsTheSameGraph) {
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    const Array original = sample(directed);
+    const Array saved = save(original);
+    // Into an empty graph of the other kind: the loaded graph has the saved kind.
+    Array loaded = newGraph(!directed);
+    load(loaded, saved);
+    // Saved again, the loaded graph gives the same struct, field by field.
+    EXPECT_TRUE(vxArraysEqual(save(loaded).get(), saved.get()));
+    EXPECT_EQ(zkhost::toBool(get(loaded, "IsDirected")), directed);
+    EXPECT_EQ(idsOf(get(loaded, "VertexIDs")), (std::vector<double>{0, 2, 5}));
+    EXPECT_EQ(zkhost::describe(get(loaded, "EdgeVectors")),
+              zkhost::describe(zkhost::uint32Matrix({{5, 0}, {0, 2}, {0, 2}, {2, 2}})));
+    EXPECT_EQ(number(loaded, "MaxID"), 5.0);
+    EXPECT_TRUE(vxArraysEqual(get(loaded, "Data").get(), datum("graph").get()));
+    // IDs 1, 3 and 4 stay unused, and a new vertex gets the ID after the largest.
+    EXPECT_EQ(values(call1(loaded, "isVertex", {doubleRow({1, 3, 4})})),
+              (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(idsOf(call1(loaded, "addVertex")), (std::vector<double>{6}));
+  }
+}
+
+TEST_F(GraphSaveLoadTest, TheSaveHoldsRecordsAsTheScriptSeesThem) {
+  const Array saved = save(sample(true));
+  EXPECT_EQ(zkhost::dimensions(saved), (std::vector<vxSize>{1, 1}));
+  const vxArray* vdata = zkhost::fieldOf(saved, "vdata");
+  const vxArray* edata = zkhost::fieldOf(saved, "edata");
+  EXPECT_EQ(zkhost::dimensions(vdata), (std::vector<vxSize>{1, 3}));
+  EXPECT_EQ(zkhost::dimensions(edata), (std::vector<vxSize>{1, 4}));
+  EXPECT_EQ(zkhost::describe(zkhost::fieldOf(vdata, "id", 2)), zkhost::describe(uint32Scalar(5)));
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(vdata, "value", 2)), 15.0);
+  EXPECT_TRUE(vxArraysEqual(zkhost::fieldOf(vdata, "props", 1),
+                            zkhost::structScalar({{"name", string("v2")}}).get()));
+  // The parallel edges are two records, in the order they were added.
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 1)), 7.0);
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 2)), 0.0);
+  EXPECT_EQ(zkhost::dimensions(zkhost::fieldOf(edata, "props", 1)), (std::vector<vxSize>{0, 1}));
+  // What the host hands the script is in the external form.
+  EXPECT_FALSE(vxIsInternalForm(zkhost::fieldOf(saved, "props")));
+}
+
+TEST_F(GraphSaveLoadTest, ParallelEdgesLoadWithTheirOwnValues) {
+  const Array saved =
+      savedGraph(zkhost::emptyDouble(0, 1),
+                 vertexRecords({{doubleScalar(3), doubleScalar(0), nullptr},
+                                {doubleScalar(8), doubleScalar(0), nullptr}}),
+                 edgeRecords({{doubleScalar(3), doubleScalar(8), doubleScalar(1), nullptr},
+                              {doubleScalar(3), doubleScalar(8), doubleScalar(2), nullptr}}),
+                 logicalScalar(true));
+  Array g = construct();
+  load(g, saved);
+  EXPECT_EQ(number(g, "EdgeCount"), 2.0);
+  EXPECT_EQ(values(get(g, "EdgeVectors")), (std::vector<double>{3, 3, 8, 8}));
+  const Array again = save(g);
+  const vxArray* edges = zkhost::fieldOf(again, "edata");
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edges, "value", 0)), 1.0);
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edges, "value", 1)), 2.0);
+}
+
+TEST_F(GraphSaveLoadTest, AnEmptyGraphSavesAndLoadsAsAnEmptyGraphOfItsKind) {
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    const Array saved = save(newGraph(directed));
+    const vxArray* props = zkhost::fieldOf(saved, "props");
+    EXPECT_EQ(zkhost::className(props), "double");
+    EXPECT_EQ(zkhost::dimensions(props), (std::vector<vxSize>{0, 1}));
+    EXPECT_EQ(fieldNames(zkhost::fieldOf(saved, "vdata")),
+              (std::vector<std::string>{"id", "value", "props"}));
+    EXPECT_EQ(zkhost::dimensions(zkhost::fieldOf(saved, "edata")), (std::vector<vxSize>{1, 0}));
+    Array g = graphWithVertices(!directed, 2);
+    load(g, saved);
+    EXPECT_EQ(zkhost::toBool(get(g, "IsDirected")), directed);
+    EXPECT_EQ(number(g, "VertexCount"), 0.0);
+  }
+}
+
+// The graph a Graph object held goes, parts and all, whatever its kind.
+TEST_F(GraphSaveLoadTest, ALoadReplacesAGraphWithParts) {
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    const Array saved =
+        savedGraph(string("new"), vertexRecords({{doubleScalar(7), doubleScalar(3), nullptr}}),
+                   edgeRecords({}), logicalScalar(true));
+    Array g = sample(directed);
+    load(g, saved);
+    EXPECT_TRUE(zkhost::toBool(get(g, "IsDirected")));
+    EXPECT_EQ(idsOf(get(g, "VertexIDs")), (std::vector<double>{7}));
+    EXPECT_EQ(number(g, "EdgeCount"), 0.0);
+    EXPECT_EQ(zkhost::toString(get(g, "Data")), "new");
+  }
+}
+
+TEST_F(GraphSaveLoadTest, SavedFieldsAreFoundByName) {
+  const Array saved = zkhost::structScalar(
+      {{"directed", logicalScalar(false)},
+       {"extra", doubleScalar(0)},
+       {"edata", edgeRecords({{uint32Scalar(4), uint32Scalar(4), doubleScalar(1), nullptr}})},
+       {"vdata", vertexRecords({{uint32Scalar(4), doubleScalar(2), nullptr}})},
+       {"props", string("p")}});
+  Array g = construct();
+  load(g, saved);
+  EXPECT_FALSE(zkhost::toBool(get(g, "IsDirected")));
+  EXPECT_TRUE(hasEdge(g, 4, 4));
+  EXPECT_EQ(zkhost::toString(get(g, "Data")), "p");
+}
+
+TEST_F(GraphSaveLoadTest, VertexIdsAndEdgeVectors) {
+  Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  EXPECT_EQ(zkhost::describe(get(g, "VertexIDs")),
+            zkhost::describe(zkhost::uint32Matrix({{0}, {1}, {2}})));
+  EXPECT_EQ(zkhost::describe(get(g, "EdgeVectors")),
+            zkhost::describe(zkhost::uint32Matrix({{0, 1}, {1, 2}})));
+  Array empty = newGraph(false);
+  EXPECT_EQ(zkhost::dimensions(get(empty, "VertexIDs")), (std::vector<vxSize>{0, 1}));
+  EXPECT_EQ(zkhost::dimensions(get(empty, "EdgeVectors")), (std::vector<vxSize>{0, 2}));
+  EXPECT_EQ(zkhost::className(get(empty, "EdgeVectors")), "uint32");
+}
+
+// A depth-first callback that loads a saved graph into the graph being traversed, through the
+// Graph object it is given or through the script's own, would free the graph under the walk.
+TEST_F(GraphSaveLoadTest, ALoadIntoAGraphBeingVisitedIsRefused) {
+  Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  const Array before = save(g);
+  const Array other = save(sample(false));
+  for (const bool throughCallbackGraph : {true, false}) {
+    SCOPED_TRACE(throughCallbackGraph ? "the callback's Graph" : "the script's Graph");
+    auto registration = interp::registerFunction(
+        "zktest.saveload.load", [&](int, vxArray** plhs, int, vxArray* const* prhs) {
+          load(throughCallbackGraph ? ArrayRef(prhs[1]) : ArrayRef(g), other);
+          plhs[0] = vxCreateDoubleScalar(0);
+        });
+    Array callbacks =
+        zkhost::structScalar({{"event", string("DiscoverVertex")},
+                              {"state", doubleScalar(0)},
+                              {"callback", zkhost::functionHandle("zktest.saveload.load")}});
+    Array visitor = session().construct("DFSVisitor", {callbacks});
+    EXPECT_GRAPH_ERROR(session().call(visitor, "visit", 0, {g}), "InternalNullPtr",
+                       "load while the graph is searched or visited",
+                       "permission to change the graph");
+    EXPECT_TRUE(vxArraysEqual(save(g).get(), before.get()));
+  }
+}
+
+// --- Refused loads ------------------------------------------------------------------------------
+
+struct RefusedLoad {
+  const char* name;
+  std::function<Array()> value;
+  const char* id;
+  std::vector<ErrorArg> args;
+};
+
+Array oneVertex() { return vertexRecords({{uint32Scalar(0), doubleScalar(0), nullptr}}); }
+Array noEdges() { return edgeRecords({}); }
+Array anEdge() {
+  return edgeRecords({{uint32Scalar(0), uint32Scalar(0), doubleScalar(0), nullptr}});
+}
+
+// Each is loaded into the directed sample graph: vertices 0, 2, 5 and four edges. `largest` is
+// the largest ID memory allows a new graph.
+std::vector<RefusedLoad> refusedLoads(std::int64_t largest) {
+  return {
+      {"no value", [] { return Array(); }, "InitDataEmpty", {"graph"}},
+      {"an empty struct",
+       [] { return zkhost::structRow({"props"}, {}); },
+       "InitDataEmpty",
+       {"graph"}},
+      {"a double", [] { return doubleScalar(3); }, "InitDataMissingField", {"graph", "props"}},
+      {"no vdata and no edata",
+       [] {
+         return zkhost::structScalar(
+             {{"props", doubleScalar(0)}, {"directed", logicalScalar(true)}});
+       },
+       "InitDataMissingField",
+       {"graph", "vdata"}},
+      {"no edata",
+       [] {
+         return zkhost::structScalar({{"props", doubleScalar(0)},
+                                      {"vdata", oneVertex()},
+                                      {"directed", logicalScalar(true)}});
+       },
+       "InitDataMissingField",
+       {"graph", "edata"}},
+      {"vdata never set",
+       [] { return savedGraph(doubleScalar(0), nullptr, nullptr, nullptr); },
+       "InitDataMissingField",
+       {"vertex", "vdata"}},
+      {"edata never set",
+       [] { return savedGraph(nullptr, oneVertex(), nullptr, nullptr); },
+       "InitDataMissingField",
+       {"edge", "edata"}},
+      {"props never set",
+       [] { return savedGraph(nullptr, oneVertex(), noEdges(), nullptr); },
+       "InitDataMissingField",
+       {"property", "props"}},
+      {"directed never set",
+       [] { return savedGraph(doubleScalar(0), oneVertex(), noEdges(), nullptr); },
+       "InitDataMissingField",
+       {"directed", "directed"}},
+      {"directed the double 1",
+       [] { return savedGraph(doubleScalar(0), oneVertex(), noEdges(), doubleScalar(1)); },
+       "FieldTypeWrong",
+       {"serialized graph data", "directed", "logical scalar", "double", 1, ""}},
+      {"directed a 1-by-2 logical",
+       [] {
+         return savedGraph(doubleScalar(0), oneVertex(), noEdges(),
+                           zkhost::logicalRow({true, false}));
+       },
+       "FieldTypeWrong",
+       {"serialized graph data", "directed", "logical scalar", "logical", 2, "s"}},
+      {"undirected vertices into a graph with vertices",
+       [] { return savedGraph(doubleScalar(0), oneVertex(), noEdges(), logicalScalar(false)); },
+       "VertexInitRequiresEmptyGraph",
+       {3}},
+      {"undirected edges into a graph with edges",
+       [] {
+         return savedGraph(doubleScalar(0), vertexRecords({}), anEdge(), logicalScalar(false));
+       },
+       "EdgeInitRequiresUnconnectedGraph",
+       {4}},
+      {"edges without vertices",
+       [] { return savedGraph(doubleScalar(0), vertexRecords({}), anEdge(), logicalScalar(true)); },
+       "EdgeInitRequiresVertices",
+       {}},
+      {"vdata of class cell",
+       [] {
+         return savedGraph(doubleScalar(0), zkhost::cellRow({oneVertex()}), noEdges(),
+                           logicalScalar(true));
+       },
+       "InitDataMustBeStruct",
+       {"vertex", "cell"}},
+      {"a fourth vertex field",
+       [] {
+         return savedGraph(
+             doubleScalar(0),
+             zkhost::structRow({"id", "value", "props", "x"},
+                               {{uint32Scalar(0), doubleScalar(0), nullptr, nullptr}}),
+             noEdges(), logicalScalar(true));
+       },
+       "InitDataWrongSize",
+       {"vertex", "field", 3, 4}},
+      {"a vertex ID given twice",
+       [] {
+         return savedGraph(doubleScalar(0),
+                           vertexRecords({{uint32Scalar(4), doubleScalar(0), nullptr},
+                                          {doubleScalar(4), doubleScalar(1), nullptr}}),
+                           noEdges(), logicalScalar(true));
+       },
+       "FieldTypeWrong",
+       {"vertex data", "id", "vertex ID that no other record has", "double", 1, ""}},
+      {"a negative vertex ID after good ones",
+       [] {
+         return savedGraph(doubleScalar(0),
+                           vertexRecords({{uint32Scalar(0), doubleScalar(0), nullptr},
+                                          {doubleScalar(-2), doubleScalar(0), nullptr}}),
+                           noEdges(), logicalScalar(true));
+       },
+       "VertexIDOutOfRange",
+       {-2, 0, largest}},
+      {"the vertex ID 4294967295",
+       [] {
+         return savedGraph(doubleScalar(0),
+                           vertexRecords({{uint32Scalar(4294967295u), doubleScalar(0), nullptr}}),
+                           noEdges(), logicalScalar(true));
+       },
+       "VertexIDOutOfRange",
+       {4294967295u, 0, largest}},
+      {"the first vertex ID no memory holds",
+       [largest] {
+         const Array id = uint32Scalar(static_cast<std::uint32_t>(largest + 1));
+         return savedGraph(doubleScalar(0), vertexRecords({{id, doubleScalar(0), nullptr}}),
+                           noEdges(), logicalScalar(true));
+       },
+       "VertexIDOutOfRange",
+       {largest + 1, 0, largest}},
+      {"a target and a source out of range",
+       [] {
+         return savedGraph(
+             doubleScalar(0), oneVertex(),
+             edgeRecords({{uint32Scalar(0), uint32Scalar(0), doubleScalar(0), nullptr},
+                          {uint32Scalar(9), uint32Scalar(7), doubleScalar(0), nullptr}}),
+             logicalScalar(true));
+       },
+       "VertexIDOutOfRange",
+       {7, 0, 0}},
+      {"an edge end in a gap",
+       [] {
+         return savedGraph(
+             doubleScalar(0),
+             vertexRecords({{uint32Scalar(0), doubleScalar(0), nullptr},
+                            {uint32Scalar(2), doubleScalar(0), nullptr}}),
+             edgeRecords({{doubleScalar(1), uint32Scalar(2), doubleScalar(0), nullptr}}),
+             logicalScalar(true));
+       },
+       "BadVertexID",
+       {1}},
+      {"a fractional edge end",
+       [] {
+         return savedGraph(
+             doubleScalar(0), oneVertex(),
+             edgeRecords({{doubleScalar(0.5), uint32Scalar(0), doubleScalar(0), nullptr}}),
+             logicalScalar(true));
+       },
+       "FieldTypeWrong",
+       {"edge data", "source", "whole number from 0 to 0", "double", 1, ""}},
+      {"an edge value that is text",
+       [] {
+         return savedGraph(doubleScalar(0), oneVertex(),
+                           edgeRecords({{uint32Scalar(0), uint32Scalar(0), string("x"), nullptr}}),
+                           logicalScalar(true));
+       },
+       "NumericMustBeNumeric",
+       {"char"}},
+  };
+}
+
+TEST_F(GraphSaveLoadTest, ARefusedLoadLeavesTheGraphAsItWas) {
+  // Little memory, so that the largest loadable ID is small and known: read from the refusal of
+  // an ID that no memory holds.
+  uxSetMemoryAvailable(std::uint64_t{1} << 20);
+  const auto probe = zktest::caughtGraphError([] {
+    load(construct(),
+         savedGraph(doubleScalar(0),
+                    vertexRecords({{uint32Scalar(4000000000u), doubleScalar(0), nullptr}}),
+                    noEdges(), logicalScalar(true)));
+  });
+  ASSERT_TRUE(probe && probe->arguments.size() == 3);
+  const std::int64_t largest = boost::get<std::int64_t>(probe->arguments[2]);
+  ASSERT_GT(largest, 100);
+  ASSERT_LT(largest, 100000);
+  for (const RefusedLoad& c : refusedLoads(largest)) {
+    SCOPED_TRACE(c.name);
+    Array g = sample(true);
+    const Array before = save(g);
+    const Array value = c.value();
+    zktest::expectErrorCase([&] { load(g, value); }, c.id, c.args);
+    EXPECT_TRUE(vxArraysEqual(save(g).get(), before.get()));
+  }
+  // Every ID up to the limit loads.
+  Array g = construct();
+  load(g, savedGraph(doubleScalar(0),
+                     vertexRecords({{uint32Scalar(static_cast<std::uint32_t>(largest)),
+                                     doubleScalar(0), nullptr}}),
+                     noEdges(), logicalScalar(true)));
+  EXPECT_EQ(number(g, "MaxID"), static_cast<double>(largest));
+}
+
+}  // namespace
