@@ -19,6 +19,29 @@ namespace zktest {
 inline constexpr const char* kVertexClass = "zelkor.internal.container.graph.Vertex";
 inline constexpr const char* kEdgeClass = "zelkor.internal.container.graph.Edge";
 
+// Success when f raises VertexIDOutOfRange(value, next, largest), largest being the largest ID
+// that the memory the process has left allows: some figure that every machine running this
+// suite reaches (a million vertices) but none beyond 4,000,000,000. The figure moves as other
+// processes allocate; the library's own tests fix it and name it exactly.
+template <class F>
+::testing::AssertionResult refusedBeyondMemory(F&& f, std::int64_t value, std::int64_t next) {
+  const auto raised = caughtGraphError(std::forward<F>(f));
+  if (!raised) return ::testing::AssertionFailure() << "no graph error";
+  const std::string text = describeMessage(*raised);
+  const std::vector<resource_core::MessageArgument>& arguments = raised->arguments;
+  if (raised->messageId != "VertexIDOutOfRange" || arguments.size() != 3 ||
+      arguments[0].which() != 0 || arguments[1].which() != 0 || arguments[2].which() != 0) {
+    return ::testing::AssertionFailure() << "raised " << text;
+  }
+  const auto argument = [&](std::size_t k) { return boost::get<std::int64_t>(arguments[k]); };
+  if (argument(0) != value || argument(1) != next || argument(2) <= 1000000 ||
+      argument(2) >= 4000000000LL) {
+    return ::testing::AssertionFailure() << "raised " << text << ", expected (" << value << ", "
+                                         << next << ", a bound above 1000000 and below 4000000000)";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 class GraphClassTest : public GraphSessionTest {
  protected:
   static zkhost::Array construct(const zkhost::Args& args = {}) {

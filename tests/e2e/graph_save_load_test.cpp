@@ -2,6 +2,7 @@
 // the IDs, parallel edges, self-loops, user data on the graph, its vertices and its edges, both
 // kinds), and every refused load names its error exactly and leaves the graph as it was. Also
 // the VertexIDs and EdgeVectors properties.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -229,9 +230,8 @@ Array anEdge() {
   return edgeRecords({{uint32Scalar(0), uint32Scalar(0), doubleScalar(0), nullptr}});
 }
 
-// Each is loaded into the directed sample graph: vertices 0, 2, 5 and four edges. `largest` is
-// the largest ID memory allows a new graph.
-std::vector<RefusedLoad> refusedLoads(std::int64_t largest) {
+// Each is loaded into the directed sample graph: vertices 0, 2, 5 and four edges.
+std::vector<RefusedLoad> refusedLoads() {
   return {
       {"no value", [] { return Array(); }, "InitDataEmpty", {"graph"}},
       {"an empty struct",
@@ -321,31 +321,6 @@ std::vector<RefusedLoad> refusedLoads(std::int64_t largest) {
        },
        "FieldTypeWrong",
        {"vertex data", "id", "vertex ID that no other record has", "double", 1, ""}},
-      {"a negative vertex ID after good ones",
-       [] {
-         return savedGraph(doubleScalar(0),
-                           vertexRecords({{uint32Scalar(0), doubleScalar(0), nullptr},
-                                          {doubleScalar(-2), doubleScalar(0), nullptr}}),
-                           noEdges(), logicalScalar(true));
-       },
-       "VertexIDOutOfRange",
-       {-2, 0, largest}},
-      {"the vertex ID 4294967295",
-       [] {
-         return savedGraph(doubleScalar(0),
-                           vertexRecords({{uint32Scalar(4294967295u), doubleScalar(0), nullptr}}),
-                           noEdges(), logicalScalar(true));
-       },
-       "VertexIDOutOfRange",
-       {4294967295u, 0, largest}},
-      {"the first vertex ID no memory holds",
-       [largest] {
-         const Array id = uint32Scalar(static_cast<std::uint32_t>(largest + 1));
-         return savedGraph(doubleScalar(0), vertexRecords({{id, doubleScalar(0), nullptr}}),
-                           noEdges(), logicalScalar(true));
-       },
-       "VertexIDOutOfRange",
-       {largest + 1, 0, largest}},
       {"a target and a source out of range",
        [] {
          return savedGraph(
@@ -388,34 +363,50 @@ std::vector<RefusedLoad> refusedLoads(std::int64_t largest) {
 }
 
 TEST_F(GraphSaveLoadTest, ARefusedLoadLeavesTheGraphAsItWas) {
-  // Little memory, so that the largest loadable ID is small and known: read from the refusal of
-  // an ID that no memory holds.
-  uxSetMemoryAvailable(std::uint64_t{1} << 20);
-  const auto probe = zktest::caughtGraphError([] {
-    load(construct(),
-         savedGraph(doubleScalar(0),
-                    vertexRecords({{uint32Scalar(4000000000u), doubleScalar(0), nullptr}}),
-                    noEdges(), logicalScalar(true)));
-  });
-  ASSERT_TRUE(probe && probe->arguments.size() == 3);
-  const std::int64_t largest = boost::get<std::int64_t>(probe->arguments[2]);
-  ASSERT_GT(largest, 100);
-  ASSERT_LT(largest, 100000);
-  for (const RefusedLoad& c : refusedLoads(largest)) {
+  for (const RefusedLoad& c : refusedLoads()) {
     SCOPED_TRACE(c.name);
     Array g = sample(true);
     const Array before = save(g);
     const Array value = c.value();
-    zktest::expectErrorCase([&] { load(g, value); }, c.id, c.args);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { load(g, value); }, c.id, c.args));
     EXPECT_TRUE(vxArraysEqual(save(g).get(), before.get()));
   }
-  // Every ID up to the limit loads.
-  Array g = construct();
-  load(g, savedGraph(doubleScalar(0),
-                     vertexRecords({{uint32Scalar(static_cast<std::uint32_t>(largest)),
-                                     doubleScalar(0), nullptr}}),
-                     noEdges(), logicalScalar(true)));
-  EXPECT_EQ(number(g, "MaxID"), static_cast<double>(largest));
+}
+
+// Vertex IDs outside what the memory the process has left allows a new graph: refused with that
+// bound, the graph as it was. Loads up to the bound are tested under a fixed figure in tests/lib.
+TEST_F(GraphSaveLoadTest, AVertexIdBeyondWhatMemoryHoldsLeavesTheGraphAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<Array()> vertices;
+    std::int64_t refused;
+  };
+  const Case cases[] = {
+      {"a negative vertex ID after good ones",
+       [] {
+         return vertexRecords({{uint32Scalar(0), doubleScalar(0), nullptr},
+                               {doubleScalar(-2), doubleScalar(0), nullptr}});
+       },
+       -2},
+      {"the vertex ID 4294967295",
+       [] {
+         return vertexRecords({{uint32Scalar(4294967295u), doubleScalar(0), nullptr}});
+       },
+       4294967295LL},
+      {"a vertex ID no memory holds",
+       [] {
+         return vertexRecords({{uint32Scalar(4000000000u), doubleScalar(0), nullptr}});
+       },
+       4000000000LL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Array g = sample(true);
+    const Array before = save(g);
+    const Array value = savedGraph(doubleScalar(0), c.vertices(), noEdges(), logicalScalar(true));
+    EXPECT_TRUE(zktest::refusedBeyondMemory([&] { load(g, value); }, c.refused, 0));
+    EXPECT_TRUE(vxArraysEqual(save(g).get(), before.get()));
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ using zkhost::string;
 using zktest::argList;
 using zktest::argsOf;
 using zktest::GraphClassTest;
+using zktest::refusedBeyondMemory;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -29,34 +30,19 @@ class GraphVertexCountsTest : public GraphClassTest {
   }
 };
 
-// Expects f to raise VertexIDOutOfRange(value, next, largest) where largest, the largest ID that
-// the memory the process has left allows, is some figure that every machine running this suite
-// reaches (a million vertices) but none beyond the IDs named here.
-template <class F>
-void expectRefusedBeyondMemory(F&& f, std::int64_t value, std::int64_t next) {
-  const auto raised = zktest::caughtGraphError(std::forward<F>(f));
-  ASSERT_TRUE(raised);
-  EXPECT_EQ(raised->messageId, "VertexIDOutOfRange");
-  ASSERT_EQ(raised->arguments.size(), 3u);
-  EXPECT_EQ(boost::get<std::int64_t>(raised->arguments[0]), value);
-  EXPECT_EQ(boost::get<std::int64_t>(raised->arguments[1]), next);
-  const std::int64_t largest = boost::get<std::int64_t>(raised->arguments[2]);
-  EXPECT_GT(largest, 1000000);
-  EXPECT_LT(largest, 4000000000LL);
-}
-
 // Counts that the memory of the process bounds exactly, and additions measured from the next
 // ID, are tested with the library's own figure under a fixed limit (tests/lib).
 TEST_F(GraphVertexCountsTest, ACountOrAnIdNoMemoryHoldsIsRefused) {
-  expectRefusedBeyondMemory(
+  EXPECT_TRUE(refusedBeyondMemory(
       [] {
         directedWith(zkhost::uint32Row({4000000000u, 0}));
       },
-      4000000000LL, 0);
-  expectRefusedBeyondMemory([] { directedWith(doubleScalar(4000000001.0)); }, 4000000000LL, 0);
+      4000000000LL, 0));
+  EXPECT_TRUE(
+      refusedBeyondMemory([] { directedWith(doubleScalar(4000000001.0)); }, 4000000000LL, 0));
   Array g = graphWithVertices(true, 3);
-  expectRefusedBeyondMemory([&] { call1(g, "addVertex", {zkhost::uint32Scalar(4000000000u)}); },
-                            4000000002LL, 3);
+  EXPECT_TRUE(refusedBeyondMemory(
+      [&] { call1(g, "addVertex", {zkhost::uint32Scalar(4000000000u)}); }, 4000000002LL, 3));
   EXPECT_EQ(number(g, "VertexCount"), 3);
 }
 
@@ -91,7 +77,7 @@ TEST_F(GraphVertexCountsTest, ConstructorCountsAreReadByValue) {
     for (const Array& a : c.args) args.push_back(a.sharedCopy());
     const auto build = [&] { construct(argsOf(args)); };
     if (c.id == nullptr) {
-      expectRefusedBeyondMemory(build, c.refusedValue, 0);
+      EXPECT_TRUE(refusedBeyondMemory(build, c.refusedValue, 0));
     } else {
       EXPECT_TRUE(zktest::raisesGraphErrorWith(build, c.id, c.expected));
     }

@@ -15,7 +15,7 @@
 #include "graph/graph_walk.hpp"
 #include "graph/vertex_capacity.hpp"
 #include "graph_test_util.hpp"
-#include "ux/ux_host.hpp"
+#include "memory_override.hpp"
 
 namespace {
 
@@ -36,15 +36,6 @@ Array edgeRecords(std::initializer_list<std::initializer_list<ArrayRef>> element
 Array u32(std::uint32_t v) { return zkhost::uint32Scalar(v); }
 Array dbl(double v) { return zkhost::doubleScalar(v); }
 Array ofClass(vxClassID classId, double v) { return zkhost::numericScalar(classId, v); }
-
-// Expects `f` to raise exactly this error (the table form of EXPECT_GRAPH_ERROR).
-template <class F>
-void expectGraphError(F&& f, const std::string& id, const std::vector<ErrorArg>& args) {
-  const auto caught = zktest::caughtGraphError(std::forward<F>(f));
-  if (!caught) return;
-  EXPECT_EQ(zktest::describeMessage(*caught),
-            zktest::describeMessage(zktest::expectedGraphMessage(id, args)));
-}
 
 template <class G>
 class RecordsTest : public zktest::GraphTest<G> {
@@ -71,7 +62,6 @@ class RecordsTest : public zktest::GraphTest<G> {
   }
 
   void TearDown() override {
-    uxSetMemoryAvailable(0);
     vertexDatum.reset();
     edgeDatum.reset();
     zktest::GraphTest<G>::TearDown();
@@ -434,7 +424,7 @@ std::vector<RefusedRecords> refusedVertexRecords(std::int64_t largest) {
 }
 
 TYPED_TEST(RecordsTest, RefusedVertexRecordsLeaveTheGraphWithoutVertices) {
-  uxSetMemoryAvailable(std::uint64_t{1} << 24);
+  const zktest::ScopedMemoryAvailable memory(std::uint64_t{1} << 24);  // a bound that stays put
   const std::int64_t largest = largestAffordableVertexId(gphGraph<TypeParam>());
   ASSERT_GT(largest, 1000);
   ASSERT_LT(largest, 1000000);
@@ -442,10 +432,17 @@ TYPED_TEST(RecordsTest, RefusedVertexRecordsLeaveTheGraphWithoutVertices) {
     SCOPED_TRACE(c.name);
     const Array records = c.records();
     gphGraph<TypeParam> g;
-    expectGraphError([&] { g.addVerticesFromStruct(records.get()); }, c.id, c.args);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { g.addVerticesFromStruct(records.get()); }, c.id,
+                                             c.args));
     EXPECT_EQ(g.vertexCount(), 0u);
     EXPECT_EQ(vertexTableOf(g.adjacencyList()).size(), 0u);
   }
+  // Every ID up to the limit loads.
+  gphGraph<TypeParam> g;
+  const Array atTheLimit =
+      vertexRecords({{u32(static_cast<std::uint32_t>(largest)), dbl(0), nullptr}});
+  g.addVerticesFromStruct(atTheLimit.get());
+  EXPECT_EQ(g.maxId(), static_cast<unsigned>(largest));
 }
 
 TYPED_TEST(RecordsTest, VerticesLoadOnlyIntoAGraphWithoutVertices) {
@@ -543,7 +540,8 @@ TYPED_TEST(RecordsTest, RefusedEdgeRecordsLeaveTheGraphWithoutEdges) {
     const Array vertices = vertexRecords(
         {{u32(0), dbl(0), nullptr}, {u32(2), dbl(0), nullptr}, {u32(5), dbl(0), nullptr}});
     g.addVerticesFromStruct(vertices.get());
-    expectGraphError([&] { g.addEdgesFromStruct(records.get()); }, c.id, c.args);
+    EXPECT_TRUE(
+        zktest::raisesGraphErrorWith([&] { g.addEdgesFromStruct(records.get()); }, c.id, c.args));
     EXPECT_EQ(g.edgeCount(), 0u);
     EXPECT_EQ(g.vertexCount(), 3u);
   }
