@@ -17,15 +17,6 @@ namespace {
 
 using zkhost::Array;
 
-std::size_t openFileCount() {
-  std::size_t n = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    (void)entry;
-    ++n;
-  }
-  return n;
-}
-
 // The widths a script may pass: the two the reader takes, and what it must refuse.
 const std::vector<double> kWidths = {
     4, 8, 0, 3, 5, 16, -1, -8, 4000000, 4000001, 2147483647, -2147483648.0, 1e10, 0.5};
@@ -73,7 +64,7 @@ class ClosureHostileFilesTest : public zktest::GraphSessionTest {};
 TEST_F(ClosureHostileFilesTest, EveryFileAnswersAWholeClosureOrAnErrorOfTheTable) {
   zktest::ScratchDir dir;
   std::mt19937_64 rng(20261231);
-  const std::size_t filesAtStart = openFileCount();
+  const std::size_t filesAtStart = zktest::openDescriptorCount();
   std::size_t refused = 0;
   for (int round = 0; round < 300; ++round) {
     const std::string path = dir.file("hostile" + std::to_string(round), hostileBytes(rng));
@@ -92,7 +83,7 @@ TEST_F(ClosureHostileFilesTest, EveryFileAnswersAWholeClosureOrAnErrorOfTheTable
       EXPECT_EQ(error.messageObject().component, "ZELKOR:graphs") << error.what();
       ++refused;
     }
-    EXPECT_EQ(openFileCount(), filesAtStart) << "the file was left open";
+    EXPECT_EQ(zktest::openDescriptorCount(), filesAtStart) << "the file was left open";
   }
   EXPECT_GT(refused, 100u) << "most hostile files are refused";
 }

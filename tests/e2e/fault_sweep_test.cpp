@@ -4,18 +4,15 @@
 // once the script's objects are gone, and leave the graph the script was working on whole.
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "faults/host_faults.hpp"
+#include "closure_files.hpp"
+#include "fault_sweep.hpp"
 #include "graph_consistency.hpp"
 #include "graph_session.hpp"
 #include "interp/interp_host.hpp"
-#include "vx/vx_host.hpp"
-#include "zdyn/zdyn_host.hpp"
 
 namespace {
 
@@ -26,17 +23,6 @@ using zkhost::Array;
 struct Held {
   Array graph;
 };
-
-// A closure edge file of three edges, width 4.
-std::string writeEdgeFile() {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("zk_fault_sweep_" + std::to_string(::getpid()) + ".edges");
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  const std::uint32_t words[] = {3, 0, 1, 1, 2, 2, 0};
-  std::fwrite(words, sizeof words[0], 7, f);
-  std::fclose(f);
-  return path.string();
-}
 
 // Construct from a matrix, add, remove, save and load, search, visit with callbacks, and the
 // closures of a graph and of a file; every class of the library takes part.
@@ -83,11 +69,7 @@ class FaultSweepTest : public zktest::GraphSessionTest {
  protected:
   void SetUp() override {
     zktest::GraphSessionTest::SetUp();
-    edgeFile_ = writeEdgeFile();
-  }
-  void TearDown() override {
-    std::filesystem::remove(edgeFile_);
-    zktest::GraphSessionTest::TearDown();
+    edgeFile_ = dir_.file("three.edges", zktest::closureFileBytes({{0, 1}, {1, 2}, {2, 0}}, 4));
   }
 
   // The script's registered functions: an even-ID predicate and a callback that keeps a count.
@@ -105,20 +87,9 @@ class FaultSweepTest : public zktest::GraphSessionTest {
           plhs[1] = zkhost::doubleScalar(zkhost::toDouble(prhs[2]) + 1).release();
         }
       });
+  zktest::ScratchDir dir_;
   std::string edgeFile_;
 };
-
-const char* siteName(FaultSite site) {
-  switch (site) {
-    case FaultSite::ArrayCreation:
-      return "array creation";
-    case FaultSite::ObjectCreation:
-      return "object creation";
-    case FaultSite::InterpreterCall:
-      return "interpreter call";
-  }
-  return "?";
-}
 
 TEST_F(FaultSweepTest, EveryFailurePointReachesTheScriptAndLeavesNothingBehind) {
   {
@@ -126,46 +97,27 @@ TEST_F(FaultSweepTest, EveryFailurePointReachesTheScriptAndLeavesNothingBehind) 
     representativeScript(session(), held, edgeFile_);  // the script runs whole without faults
   }
   std::size_t pointsSwept = 0;
-  for (FaultSite site :
-       {FaultSite::ArrayCreation, FaultSite::ObjectCreation, FaultSite::InterpreterCall}) {
-    zkfaults::resetCount(site);
-    {
-      Held held;
-      representativeScript(session(), held, edgeFile_);
-    }
-    const std::size_t points = zkfaults::calls(site);
-    ASSERT_GT(points, 0u) << siteName(site);
-    for (std::size_t k = 1; k <= points; ++k) {
-      SCOPED_TRACE(std::string(siteName(site)) + " " + std::to_string(k) + " of " +
-                   std::to_string(points));
-      const std::size_t arraysBefore = vxLiveArrayCount();
-      const std::size_t objectsBefore = zdynLiveObjectCount();
-      bool raised = false;
-      std::size_t failed = 0;
-      {
-        Held held;
-        {
-          zkfaults::ScopedFault fault(site, k);
-          try {
-            representativeScript(session(), held, edgeFile_);
-          } catch (...) {
-            raised = true;
+  for (FaultSite site : zktest::kEveryFaultSite) {
+    std::optional<Held> held;
+    const std::size_t points = zktest::sweepFaults(
+        site,
+        [&] {
+          held.emplace();
+          representativeScript(session(), *held, edgeFile_);
+        },
+        [&](const zktest::FaultRun& run) {
+          if (run.failures > 0) {
+            EXPECT_TRUE(run.error) << "the failure did not reach the script";
           }
-          failed = zkfaults::failures(site);
-        }
-        if (failed > 0) {
-          EXPECT_TRUE(raised) << "the failure did not reach the script";
-        }
-        if (held.graph) {
-          for (const std::string& wrong : zktest::graphInconsistencies(session(), held.graph)) {
-            ADD_FAILURE() << "the graph is not whole: " << wrong;
+          if (held && held->graph) {
+            for (const std::string& wrong : zktest::graphInconsistencies(session(), held->graph)) {
+              ADD_FAILURE() << "the graph is not whole: " << wrong;
+            }
           }
-        }
-      }
-      EXPECT_EQ(vxLiveArrayCount(), arraysBefore) << "host arrays left behind";
-      EXPECT_EQ(zdynLiveObjectCount(), objectsBefore) << "host objects left behind";
-      ++pointsSwept;
-    }
+          held.reset();
+        });
+    ASSERT_GT(points, 0u) << zktest::faultSiteName(site);
+    pointsSwept += points;
   }
   std::printf("fault points swept: %zu\n", pointsSwept);
 }

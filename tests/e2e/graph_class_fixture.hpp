@@ -2,6 +2,7 @@
 // the calls the tests make most.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -87,6 +88,25 @@ class GraphClassTest : public GraphSessionTest {
     return zkhost::toBool(call1(graph, "isEdge", {zkhost::doubleRow({source, target})}));
   }
 
+  // One refused call of a table: method(argument) on the graph raises the error id with
+  // exactly these arguments.
+  struct RefusedCall {
+    const char* name;
+    const zkhost::Array* graph;
+    const char* method;
+    zkhost::Array argument;
+    const char* id;
+    std::vector<ErrorArg> expected;
+  };
+  template <std::size_t N>
+  static void expectRefusals(const RefusedCall (&cases)[N]) {
+    for (const RefusedCall& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_TRUE(
+          raisesGraphErrorWith([&] { call1(*c.graph, c.method, {c.argument}); }, c.id, c.expected));
+    }
+  }
+
   // Whether the Vertex and Edge classes have their members yet (they are built alongside).
   static bool vertexMembersExist() {
     return zdynFindProperty(session().findClass("Vertex"), "Data") != nullptr;
@@ -94,6 +114,22 @@ class GraphClassTest : public GraphSessionTest {
   static bool edgeMembersExist() {
     return zdynFindProperty(session().findClass("Edge"), "Data") != nullptr;
   }
+};
+
+// The fixture of tests on one small graph `g`: directed, with the vertices 0, 1 and 2 and the
+// edges 0->1 and 1->2.
+class PathOfThreeTest : public GraphClassTest {
+ protected:
+  void SetUp() override {
+    GraphClassTest::SetUp();
+    g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  }
+  void TearDown() override {
+    g.reset();
+    GraphClassTest::TearDown();
+  }
+
+  zkhost::Array g;
 };
 
 }  // namespace zktest

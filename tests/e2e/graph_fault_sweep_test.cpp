@@ -7,9 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "faults/host_faults.hpp"
+#include "fault_sweep.hpp"
 #include "graph_class_fixture.hpp"
-#include "vx/vx_host.hpp"
 
 namespace {
 
@@ -20,32 +19,7 @@ using zkhost::doubleScalar;
 using zkhost::string;
 using zktest::GraphClassTest;
 
-class GraphFaultSweepTest : public GraphClassTest {
- protected:
-  // Runs the script with each of its calls at the site failing in turn; answers how many
-  // points were walked.
-  static std::size_t sweep(FaultSite site, const std::function<void()>& script) {
-    zkfaults::resetCount(site);
-    script();
-    const std::size_t points = zkfaults::calls(site);
-    for (std::size_t k = 1; k <= points; ++k) {
-      SCOPED_TRACE("failing call " + std::to_string(k) + " of " + std::to_string(points));
-      const std::size_t arrays = vxLiveArrayCount();
-      const std::size_t objects = zdynLiveObjectCount();
-      {
-        zkfaults::ScopedFault fault(site, k);
-        try {
-          script();
-        } catch (...) {
-          // Any failure will do; what matters is what it leaves behind.
-        }
-      }
-      EXPECT_EQ(vxLiveArrayCount(), arrays);
-      EXPECT_EQ(zdynLiveObjectCount(), objects);
-    }
-    return points;
-  }
-};
+class GraphFaultSweepTest : public GraphClassTest {};
 
 TEST_F(GraphFaultSweepTest, NoFailureLeavesAnythingBehind) {
   const Array option = string("directed");
@@ -86,9 +60,8 @@ TEST_F(GraphFaultSweepTest, NoFailureLeavesAnythingBehind) {
   };
   for (FaultSite site : {FaultSite::ArrayCreation, FaultSite::ObjectCreation}) {
     for (std::size_t s = 0; s < std::size(scripts); ++s) {
-      SCOPED_TRACE("script " + std::to_string(s + 1) +
-                   (site == FaultSite::ArrayCreation ? " failing arrays" : " failing objects"));
-      EXPECT_GT(sweep(site, scripts[s]), 0u);
+      SCOPED_TRACE("script " + std::to_string(s + 1));
+      EXPECT_GT(zktest::sweepFaults(site, scripts[s]), 0u);
     }
   }
 }
@@ -106,13 +79,7 @@ TEST_F(GraphFaultSweepTest, StructEndsLeaveNothingBehindWhateverHostCallFails) {
     session().call(g, "addVertex", 1, {count, datum});
     session().call(g, "addEdge", 1, {pair, datum});
   };
-  for (FaultSite site :
-       {FaultSite::ArrayCreation, FaultSite::ObjectCreation, FaultSite::InterpreterCall}) {
-    SCOPED_TRACE(site == FaultSite::ArrayCreation    ? "failing arrays"
-                 : site == FaultSite::ObjectCreation ? "failing objects"
-                                                     : "failing host calls");
-    EXPECT_GT(sweep(site, script), 0u);
-  }
+  for (FaultSite site : zktest::kEveryFaultSite) EXPECT_GT(zktest::sweepFaults(site, script), 0u);
 }
 
 }  // namespace

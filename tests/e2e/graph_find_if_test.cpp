@@ -1,11 +1,13 @@
 // Graph.findIf as a script calls it: every registered form, the answer's shape by what was
 // found, the errors of its inputs, and predicates that fail or try to change the graph.
 #include <cstdint>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "cx/except.hpp"
-#include "faults/host_faults.hpp"
+#include "fault_sweep.hpp"
 #include "graph_class_fixture.hpp"
 #include "scripted_predicate.hpp"
 
@@ -264,32 +266,22 @@ TEST_F(GraphFindIfTest, AFailureAtAnyHostCallLeavesNothingBehind) {
   Array search = zkhost::cellRow({string("k")});
   Array three = doubleScalar(3);
   auto search3 = [&] { return call1(g, "findIf", {p.handle(), three, search}); };
-  for (FaultSite site :
-       {FaultSite::ArrayCreation, FaultSite::ObjectCreation, FaultSite::InterpreterCall}) {
-    zkfaults::resetCount(site);
-    search3();
-    const std::size_t n = zkfaults::calls(site);
-    ASSERT_GT(n, 0u);
-    for (std::size_t k = 1; k <= n; ++k) {
-      SCOPED_TRACE("site " + std::to_string(static_cast<int>(site)) + ", call " +
-                   std::to_string(k) + " of " + std::to_string(n));
-      const std::size_t arrays = vxLiveArrayCount();
-      const std::size_t objects = zdynLiveObjectCount();
-      {
-        zkfaults::ScopedFault fault(site, k);
-        try {
-          search3();
-        } catch (const std::bad_alloc&) {
-        } catch (const cx::except::HostError& e) {
-          // The test's predicate answers nothing when its own answer cannot be made.
-          EXPECT_TRUE(e.identifier() == "ZELKOR:host:outOfMemory" ||
-                      e.identifier() == "ZELKOR:host:noAnswer")
-              << e.identifier();
-        }
+  for (FaultSite site : zktest::kEveryFaultSite) {
+    const std::size_t points = zktest::sweepFaults(site, search3, [](const zktest::FaultRun& run) {
+      if (!run.error) return;
+      try {
+        std::rethrow_exception(run.error);
+      } catch (const std::bad_alloc&) {
+      } catch (const cx::except::HostError& e) {
+        // The test's predicate answers nothing when its own answer cannot be made.
+        EXPECT_TRUE(e.identifier() == "ZELKOR:host:outOfMemory" ||
+                    e.identifier() == "ZELKOR:host:noAnswer")
+            << e.identifier();
+      } catch (...) {
+        ADD_FAILURE() << "a failure other than the host's own";
       }
-      EXPECT_EQ(vxLiveArrayCount(), arrays);
-      EXPECT_EQ(zdynLiveObjectCount(), objects);
-    }
+    });
+    EXPECT_GT(points, 0u) << zktest::faultSiteName(site);
   }
   // Still searchable and changeable.
   EXPECT_EQ(zkhost::dimensions(search3()), (std::vector<vxSize>{3, 1}));

@@ -12,27 +12,16 @@ using zkhost::Array;
 using zkhost::doubleRow;
 using zkhost::doubleScalar;
 using zkhost::string;
-using zktest::GraphClassTest;
 using zktest::kEdgeClass;
 using zktest::kVertexClass;
 
-class GraphPartsTest : public GraphClassTest {
+class GraphPartsTest : public zktest::PathOfThreeTest {
  protected:
-  void SetUp() override {
-    GraphClassTest::SetUp();
-    g = graphWithEdges(true, {{0, 1}, {1, 2}});
-  }
-  void TearDown() override {
-    g.reset();
-    GraphClassTest::TearDown();
-  }
   static void expectObjects(const Array& objects, const char* className, vxSize count) {
     EXPECT_EQ(zkhost::className(objects), className);
     EXPECT_EQ(zkhost::dimensions(objects), (std::vector<vxSize>{1, count}));
     for (vxIndex i = 0; i < count; ++i) EXPECT_TRUE(omGetArrayElement(objects.get(), i));
   }
-
-  Array g;
 };
 
 TEST_F(GraphPartsTest, VertexAnswersOneObjectPerId) {
@@ -84,15 +73,7 @@ TEST_F(GraphPartsTest, EdgeAnswersOneObjectPerRow) {
 TEST_F(GraphPartsTest, VertexAndEdgeRefuseWhatNamesNoPart) {
   Array empty = newGraph(true);
   Array noEdges = graphWithVertices(true, 3);
-  struct Case {
-    const char* name;
-    const Array* graph;
-    const char* method;
-    Array ids;
-    const char* id;
-    std::vector<zktest::ErrorArg> expected;
-  };
-  const Case cases[] = {
+  const RefusedCall cases[] = {
       {"vertex of nothing", &g, "vertex", zkhost::emptyDouble(), "EmptyVertexID", {}},
       {"vertex beyond the range", &g, "vertex", doubleScalar(7), "VertexIDOutOfRange", {7, 0, 2}},
       {"vertex of a fraction", &g, "vertex", doubleScalar(1.9), "BadVertexIDType", {"double"}},
@@ -146,11 +127,7 @@ TEST_F(GraphPartsTest, VertexAndEdgeRefuseWhatNamesNoPart) {
        {2, 2, 1}},
       {"edge of a scalar", &g, "edge", doubleScalar(0), "PartIdMustBeMatrix", {2, 1, 1}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { call1(*c.graph, c.method, {c.ids}); }, c.id,
-                                             c.expected));
-  }
+  expectRefusals(cases);
 }
 
 TEST_F(GraphPartsTest, AFailureAfterSomeObjectsWereMadeLeavesNoneBehind) {

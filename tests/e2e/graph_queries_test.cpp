@@ -15,25 +15,14 @@ using zkhost::doubleScalar;
 using zkhost::string;
 using zktest::argList;
 using zktest::argsOf;
-using zktest::GraphClassTest;
 
-class GraphQueriesTest : public GraphClassTest {
+class GraphQueriesTest : public zktest::PathOfThreeTest {
  protected:
-  void SetUp() override {
-    GraphClassTest::SetUp();
-    g = graphWithEdges(true, {{0, 1}, {1, 2}});
-  }
-  void TearDown() override {
-    g.reset();
-    GraphClassTest::TearDown();
-  }
   std::vector<double> answers(const char* method, const Array& ids) {
     Array out = call1(g, method, {ids});
     EXPECT_EQ(zkhost::className(out), "logical");
     return values(out);
   }
-
-  Array g;
 };
 
 TEST_F(GraphQueriesTest, IsVertexAnswersEveryIdAndRangesAreNoError) {
@@ -84,15 +73,7 @@ TEST_F(GraphQueriesTest, IsEdgeAnswersEachPairOfRowsOrColumns) {
 
 TEST_F(GraphQueriesTest, IsVertexAndIsEdgeRefuseWhatNamesNoVertex) {
   Array empty = newGraph(true);
-  struct Case {
-    const char* name;
-    const Array* graph;
-    const char* method;
-    Array ids;
-    const char* id;
-    std::vector<zktest::ErrorArg> expected;
-  };
-  const Case cases[] = {
+  const RefusedCall cases[] = {
       {"isVertex without vertices", &empty, "isVertex", doubleScalar(0), "EmptyGraph", {}},
       {"isEdge without vertices", &empty, "isEdge", doubleRow({0, 0}), "EmptyGraph", {}},
       {"isVertex with int64",
@@ -146,11 +127,7 @@ TEST_F(GraphQueriesTest, IsVertexAndIsEdgeRefuseWhatNamesNoVertex) {
        "BadVertexIDType",
        {"double"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { call1(*c.graph, c.method, {c.ids}); }, c.id,
-                                             c.expected));
-  }
+  expectRefusals(cases);
 }
 
 TEST_F(GraphQueriesTest, IsEdgeOfARemovedVertexRaisesBadVertexId) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "closure_files.hpp"
-#include "faults/host_faults.hpp"
+#include "fault_sweep.hpp"
 #include "graph_class_fixture.hpp"
 
 namespace {
@@ -424,30 +424,12 @@ TEST_F(GraphTransitiveClosure, NothingLeaksWhenTheHostRunsOutPartWay) {
   };
   std::size_t faultsRun = 0;
   for (const Script& script : scripts) {
+    SCOPED_TRACE(script.name);
     for (const zkfaults::FaultSite site :
          {zkfaults::FaultSite::ArrayCreation, zkfaults::FaultSite::ObjectCreation}) {
-      zkfaults::resetCount(site);
-      script.run();
-      const std::size_t calls = zkfaults::calls(site);
-      for (std::size_t k = 1; k <= calls; ++k, ++faultsRun) {
-        SCOPED_TRACE(testing::Message()
-                     << script.name << ", creation " << k << " of " << calls
-                     << (site == zkfaults::FaultSite::ArrayCreation ? " arrays" : " objects"));
-        const std::size_t arrays = vxLiveArrayCount();
-        const std::size_t objects = zdynLiveObjectCount();
-        bool failed = false;
-        {
-          zkfaults::ScopedFault fault(site, k);
-          try {
-            script.run();
-          } catch (...) {
-            failed = true;
-          }
-        }
-        EXPECT_TRUE(failed);
-        EXPECT_EQ(vxLiveArrayCount(), arrays);
-        EXPECT_EQ(zdynLiveObjectCount(), objects);
-      }
+      faultsRun += zktest::sweepFaults(site, script.run, [](const zktest::FaultRun& run) {
+        EXPECT_TRUE(run.point == 0 || run.error) << "a failing run answered";
+      });
     }
   }
   // The wrapping of both closures and every answer array was made to fail.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "faults/host_faults.hpp"
+#include "fault_sweep.hpp"
 #include "part_objects.hpp"
 
 namespace {
@@ -47,23 +47,9 @@ TEST_F(VertexEdgeFaultsTest, EveryFailurePointLeavesNothingBehind) {
   };
   for (FaultSite site : {FaultSite::ArrayCreation, FaultSite::ObjectCreation}) {
     for (const Use& use : uses) {
-      zkfaults::resetCount(site);
-      use.run();
-      const std::size_t points = zkfaults::calls(site);
-      for (std::size_t k = 1; k <= points; ++k) {
-        SCOPED_TRACE(std::string(use.what) + ", failing call " + std::to_string(k));
-        const std::size_t arrays = vxLiveArrayCount();
-        const std::size_t objects = zdynLiveObjectCount();
-        {
-          const zkfaults::ScopedFault fault(site, k);
-          try {
-            use.run();
-          } catch (...) {  // the host's allocation error, or an empty answer: both are fine
-          }
-        }
-        EXPECT_EQ(vxLiveArrayCount(), arrays);
-        EXPECT_EQ(zdynLiveObjectCount(), objects);
-      }
+      SCOPED_TRACE(use.what);
+      // The host's allocation error, or an empty answer: both are fine.
+      zktest::sweepFaults(site, use.run);
     }
   }
   // The graph still answers as before.

@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "scratch_dir.hpp"
 #include "steps.hpp"
 #include "vx/vx_host.hpp"
 #include "world.hpp"
@@ -78,11 +78,9 @@ std::vector<std::string> runSeed(zkhost::Session& session, std::uint64_t seed,
   std::vector<std::string> failures;
   const std::size_t arraysAtStart = vxLiveArrayCount();
   const std::size_t objectsAtStart = zdynLiveObjectCount();
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("zk_fuzz." + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
   {
-    zkfuzz::World world(session, seed, dir.string());
+    const zktest::ScratchDir dir;
+    zkfuzz::World world(session, seed, dir.path().string());
     for (std::size_t i = 0; i < keep.size() && failures.empty(); ++i) {
       if (!keep[i]) continue;
       const std::string line = zkfuzz::runStep(world, seed, i, failures);
@@ -94,7 +92,6 @@ std::vector<std::string> runSeed(zkhost::Session& session, std::uint64_t seed,
     world.releaseAll();
     stats.merge(world.stats());
   }
-  std::filesystem::remove_all(dir);
   if (failures.empty()) {
     if (vxLiveArrayCount() != arraysAtStart) {
       failures.push_back(std::to_string(vxLiveArrayCount() - arraysAtStart) +

@@ -1,5 +1,6 @@
 // Fault injection on the stand-in host: which calls count at each site, how a failing call
 // fails, arming, counting and disarming, and a sweep that fails every point of a small script.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <new>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "cx/except.hpp"
+#include "fault_sweep.hpp"
 #include "faults/host_faults.hpp"
 #include "interp/interp_host.hpp"
 #include "interp/z_interpreter.hpp"
@@ -19,9 +21,6 @@ namespace {
 
 using namespace zkhost;
 using zkfaults::FaultSite;
-
-constexpr FaultSite kSites[] = {FaultSite::ArrayCreation, FaultSite::ObjectCreation,
-                                FaultSite::InterpreterCall};
 
 // How a call ended.
 enum class Outcome { Made, Null, BadAlloc, OutOfMemory, OtherError };
@@ -257,7 +256,7 @@ TEST_F(HostFaults, ArmingCountingAndDisarming) {
   zkfaults::failAfter(FaultSite::ObjectCreation, 0);
   EXPECT_EQ(attempt(), O::Made);
   zkfaults::disarmAll();
-  for (FaultSite s : kSites) EXPECT_FALSE(zkfaults::isArmed(s));
+  for (FaultSite s : zktest::kEveryFaultSite) EXPECT_FALSE(zkfaults::isArmed(s));
 }
 
 // A script through the runtime and the probe plug-in, failed at every point of each site in
@@ -283,28 +282,20 @@ TEST_F(HostFaultSweep, EveryFailurePointOfAScriptEndsCleanly) {
                    {string("feval"), functionHandle("test.faults.increment"), count});
     session().set(p, "Data", structScalar({{"kept", cellRow({child})}}));
   };
-  const std::size_t arrays = vxLiveArrayCount();
-  const std::size_t objects = zdynLiveObjectCount();
-  for (FaultSite site : kSites) {
-    zkfaults::resetCount(site);
-    script();
-    const std::size_t points = zkfaults::calls(site);
-    SCOPED_TRACE("site " + std::to_string(static_cast<int>(site)) + " with " +
-                 std::to_string(points) + " points");
-    EXPECT_GT(points, 0u);
-    for (std::size_t k = 1; k <= points; ++k) {
-      SCOPED_TRACE(k);
-      zkfaults::failNth(site, k);
+  for (FaultSite site : zktest::kEveryFaultSite) {
+    const std::size_t points = zktest::sweepFaults(site, script, [](const zktest::FaultRun& run) {
+      if (run.point == 0) return;
+      EXPECT_EQ(run.failures, 1u);
+      if (!run.error) return;
       try {
-        script();
+        std::rethrow_exception(run.error);
       } catch (const cx::except::HostError&) {
       } catch (const std::bad_alloc&) {
+      } catch (...) {
+        ADD_FAILURE() << "neither the host's error nor its allocation error";
       }
-      EXPECT_EQ(zkfaults::failures(site), 1u);
-      zkfaults::disarm(site);
-      EXPECT_EQ(vxLiveArrayCount(), arrays);
-      EXPECT_EQ(zdynLiveObjectCount(), objects);
-    }
+    });
+    EXPECT_GT(points, 0u) << zktest::faultSiteName(site);
   }
 }
 

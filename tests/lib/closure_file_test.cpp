@@ -26,25 +26,16 @@ using zktest::ClosureRecords;
 using zktest::ErrorArg;
 using Edges = ClosureEdgeList;
 
-std::size_t openDescriptors() {
-  std::size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    (void)entry;
-    ++count;
-  }
-  return count;
-}
-
 std::string systemText(int error) { return std::strerror(error); }
 
 class ClosureFileTest : public zktest::HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    descriptorsAtStart_ = openDescriptors();
+    descriptorsAtStart_ = zktest::openDescriptorCount();
   }
   void TearDown() override {
-    EXPECT_EQ(openDescriptors(), descriptorsAtStart_) << "the reader left a file open";
+    EXPECT_EQ(zktest::openDescriptorCount(), descriptorsAtStart_) << "the reader left a file open";
     HostTest::TearDown();
   }
 
