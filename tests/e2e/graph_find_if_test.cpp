@@ -9,6 +9,7 @@
 #include "cx/except.hpp"
 #include "fault_sweep.hpp"
 #include "graph_class_fixture.hpp"
+#include "host_error_of.hpp"
 #include "scripted_predicate.hpp"
 
 namespace zktest {
@@ -17,6 +18,7 @@ namespace {
 using zkhost::Array;
 using zkhost::doubleScalar;
 using zkhost::string;
+using zktest::hostErrorOf;
 
 class GraphFindIfTest : public GraphClassTest {
  protected:
@@ -175,19 +177,6 @@ TEST_F(GraphFindIfTest, TwoRequestedOutputsGetOnlyTheFirst) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(idsOf(out[0]), (std::vector<double>{1, 2}));
   EXPECT_FALSE(out[1]);
-}
-
-// The identifier of the host error that f raises.
-template <class F>
-std::string hostErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const cx::except::HostError& e) {
-    return e.identifier();
-  } catch (const cx::except::IMsgIDException& e) {
-    return "graph error " + e.messageObject().messageId;
-  }
-  return "no error";
 }
 
 TEST_F(GraphFindIfTest, AFailingPredicateEndsTheSearchWithItsError) {

@@ -9,6 +9,7 @@
 
 #include "graph_class_fixture.hpp"
 #include "interp/interp_host.hpp"
+#include "saved_graph_records.hpp"
 #include "vx/vx_host.hpp"
 
 namespace {
@@ -20,19 +21,12 @@ using zkhost::doubleScalar;
 using zkhost::logicalScalar;
 using zkhost::string;
 using zkhost::uint32Scalar;
+using zktest::edgeRecords;
 using zktest::ErrorArg;
 using zktest::GraphClassTest;
+using zktest::savedGraph;
+using zktest::vertexRecords;
 
-Array vertexRecords(std::initializer_list<std::initializer_list<ArrayRef>> elements) {
-  return zkhost::structRow({"id", "value", "props"}, elements);
-}
-Array edgeRecords(std::initializer_list<std::initializer_list<ArrayRef>> elements) {
-  return zkhost::structRow({"source", "target", "value", "props"}, elements);
-}
-Array savedGraph(ArrayRef props, ArrayRef vdata, ArrayRef edata, ArrayRef directed) {
-  return zkhost::structScalar(
-      {{"props", props}, {"vdata", vdata}, {"edata", edata}, {"directed", directed}});
-}
 std::vector<std::string> fieldNames(const vxArray* s) {
   std::vector<std::string> names;
   for (int k = 0; k < s->get_number_of_struct_fields(); ++k) {

@@ -9,6 +9,7 @@
 namespace {
 
 using namespace zkhost;
+using zktest::hostErrorOf;
 
 class RuntimeDispatch : public runtimetest::ProbeTest {};
 

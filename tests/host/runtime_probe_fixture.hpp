@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cx/except.hpp"
+#include "host_error_of.hpp"
 #include "host_test.hpp"
 #include "plugins/hostprobe/probe_exports.hpp"
 #include "zdyn/zdyn_host.hpp"
@@ -42,17 +43,6 @@ class ProbeTest : public zktest::HostTest {
   void TearDown() override {
     EXPECT_EQ(liveNatives(), nativesAtStart_) << "probe natives leaked by the test";
     zktest::HostTest::TearDown();
-  }
-
-  // The identifier of the host error that f raises; "no error" when it raises none.
-  template <class F>
-  static std::string hostErrorOf(F&& f) {
-    try {
-      f();
-    } catch (const cx::except::HostError& e) {
-      return e.identifier();
-    }
-    return "no error";
   }
 
  private:

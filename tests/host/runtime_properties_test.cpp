@@ -10,6 +10,7 @@
 namespace {
 
 using namespace zkhost;
+using zktest::hostErrorOf;
 
 class RuntimeProperties : public runtimetest::ProbeTest {};
 

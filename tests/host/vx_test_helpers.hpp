@@ -9,22 +9,13 @@
 #include <vector>
 
 #include "cx/except.hpp"
+#include "host_error_of.hpp"
 #include "vx/vx_host.hpp"
 
 namespace vxtest {
 
 using Owned = matrix::unique_ptr;
-
-// Runs f and answers the identifier of the host error it throws ("" when it throws none).
-template <class F>
-std::string hostErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const cx::except::HostError& e) {
-    return e.identifier();
-  }
-  return "";
-}
+using zktest::hostErrorOf;
 
 inline Owned doubles(vxSize rows, vxSize cols, std::initializer_list<double> values) {
   Owned a(vxCreateDoubleMatrix(rows, cols, vxREAL));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cx/except.hpp"
+#include "host_error_of.hpp"
 #include "vx/vx_host.hpp"
 #include "zdyn/zdyn_host.hpp"
 #include "zdyn_fixtures.hpp"
@@ -14,17 +15,9 @@
 namespace {
 
 using namespace zkhost;
+using zktest::hostErrorOf;
 
 constexpr const char* kPoint = "zelkor.test.values.Point";
-
-std::string hostErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const cx::except::HostError& e) {
-    return e.identifier();
-  }
-  return "no error";
-}
 
 class ValueObjects : public zdyntest::ZdynTest {
  protected:

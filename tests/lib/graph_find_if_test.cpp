@@ -9,12 +9,14 @@
 #include "cx/except.hpp"
 #include "graph/graph_walk.hpp"
 #include "graph_test_util.hpp"
+#include "host_error_of.hpp"
 #include "interp/interp_host.hpp"
 #include "scripted_predicate.hpp"
 
 namespace zktest {
 namespace {
 
+using zktest::hostErrorOf;
 using Ids = std::vector<std::vector<std::uint64_t>>;
 
 template <class G>
@@ -186,19 +188,6 @@ TYPED_TEST(GraphFindIfTest, ANullPredicateIsRefusedAtTheFirstPart) {
 }
 
 // --- Predicates that fail -----------------------------------------------------------------
-
-// The host error a failing predicate raises, by its identifier.
-template <class F>
-std::string hostErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const cx::except::HostError& e) {
-    return e.identifier();
-  } catch (const std::exception& e) {
-    return std::string("another exception: ") + e.what();
-  }
-  return "no error";
-}
 
 TYPED_TEST(GraphFindIfTest, APredicateThatRaisesEndsTheSearchAtThatPart) {
   this->buildSample();

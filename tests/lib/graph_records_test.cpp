@@ -16,23 +16,21 @@
 #include "graph/vertex_capacity.hpp"
 #include "graph_test_util.hpp"
 #include "memory_override.hpp"
+#include "saved_graph_records.hpp"
 
 namespace {
 
 using zkhost::Array;
 using zkhost::ArrayRef;
 using zktest::asVector;
+using zktest::edgeRecords;
 using zktest::ErrorArg;
+using zktest::savedGraph;
+using zktest::vertexRecords;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-Array vertexRecords(std::initializer_list<std::initializer_list<ArrayRef>> elements) {
-  return zkhost::structRow({"id", "value", "props"}, elements);
-}
-Array edgeRecords(std::initializer_list<std::initializer_list<ArrayRef>> elements) {
-  return zkhost::structRow({"source", "target", "value", "props"}, elements);
-}
 Array u32(std::uint32_t v) { return zkhost::uint32Scalar(v); }
 Array dbl(double v) { return zkhost::doubleScalar(v); }
 Array ofClass(vxClassID classId, double v) { return zkhost::numericScalar(classId, v); }

@@ -12,24 +12,18 @@
 #include "graph/graph_handle.hpp"
 #include "graph/graph_walk.hpp"
 #include "graph_test_util.hpp"
+#include "saved_graph_records.hpp"
 
 namespace {
 
 using zkhost::Array;
 using zkhost::ArrayRef;
+using zktest::edgeRecords;
+using zktest::savedGraph;
+using zktest::vertexRecords;
 
 Array u32(std::uint32_t v) { return zkhost::uint32Scalar(v); }
 Array dbl(double v) { return zkhost::doubleScalar(v); }
-Array vertexRecords(std::initializer_list<std::initializer_list<ArrayRef>> elements) {
-  return zkhost::structRow({"id", "value", "props"}, elements);
-}
-Array edgeRecords(std::initializer_list<std::initializer_list<ArrayRef>> elements) {
-  return zkhost::structRow({"source", "target", "value", "props"}, elements);
-}
-Array savedGraph(ArrayRef props, ArrayRef vdata, ArrayRef edata, ArrayRef directed) {
-  return zkhost::structScalar(
-      {{"props", props}, {"vdata", vdata}, {"edata", edata}, {"directed", directed}});
-}
 
 class SerializedGraphTest : public zktest::HostTest {
  protected:
@@ -68,14 +62,6 @@ class SerializedGraphTest : public zktest::HostTest {
 
 using zkfaults::FaultSite;
 using zktest::ErrorArg;
-
-template <class F>
-void expectGraphError(F&& f, const std::string& id, const std::vector<ErrorArg>& args) {
-  const auto caught = zktest::caughtGraphError(std::forward<F>(f));
-  if (!caught) return;
-  EXPECT_EQ(zktest::describeMessage(*caught),
-            zktest::describeMessage(zktest::expectedGraphMessage(id, args)));
-}
 
 // --- Saving -----------------------------------------------------------------------------------
 
@@ -148,7 +134,8 @@ TEST_F(SerializedGraphTest, EachArrayASaveCannotMakeRaisesItsSitesError) {
     SCOPED_TRACE(k);
     const Site& site = sites[k - 1];
     zkfaults::ScopedFault fault(FaultSite::ArrayCreation, k);
-    expectGraphError([&] { Graph_SerializedGraph_get(&handle); }, site.id, site.args);
+    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { Graph_SerializedGraph_get(&handle); }, site.id,
+                                             site.args));
   }
   // Without data on the graph, its "props" is a new 0-by-1 double, refused as "save".
   g->setData(nullptr);
