@@ -10,6 +10,18 @@ std::int64_t wholeIdValueAt(const vxArray* a, vxIndex k) {
   });
 }
 
+std::optional<std::int64_t> wholeScalarValue(const vxArray* a) {
+  zkbridge::checkNumericScalar(a);
+  using Answer = std::optional<std::int64_t>;
+  return vxDispatchNumericType<Answer>(
+      vxGetClassID(a),
+      [&](auto tag) -> Answer {
+        using T = typename decltype(tag)::type;
+        return exactWholeNumber(vxElementAt<T>(a, 0));
+      },
+      []() -> Answer { return std::nullopt; });  // unreachable: the numeric flag was checked
+}
+
 std::int64_t vertexCountAt(const vxArray* a, vxIndex k) {
   return vxDispatchNumericType<std::int64_t>(
       vxGetClassID(a),

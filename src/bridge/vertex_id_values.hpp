@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 #include <list>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -57,26 +58,33 @@ R dispatchVertexIdClass(const vxArray* a, F&& f) {
   }
 }
 
-// The element's value as a whole number, exactly; BadVertexIDType(class name of a) for a value
-// that no 64-bit signed integer states exactly.
+// The value as the whole number it is, exactly; nothing for a value that no 64-bit signed
+// integer states exactly (NaN, an infinity, a fraction, a magnitude of 2^63 or more).
 template <class T>
-std::int64_t wholeElementValue(T v, const vxArray* a) {
+std::optional<std::int64_t> exactWholeNumber(T v) {
   if constexpr (std::is_floating_point_v<T>) {
     // -2^63 and 2^63 as doubles; the cast below is defined strictly inside them.
     constexpr double limit = 9223372036854775808.0;
     const double x = static_cast<double>(v);
-    if (!(std::trunc(x) == x && x > -limit && x < limit)) {
-      zkbridge::raiseMessage(ZELKOR::graphs::BadVertexIDType(vxGetClassName(a)));
-    }
+    if (!(std::trunc(x) == x && x > -limit && x < limit)) return std::nullopt;
     return static_cast<std::int64_t>(x);
   } else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) {
     if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      zkbridge::raiseMessage(ZELKOR::graphs::BadVertexIDType(vxGetClassName(a)));
+      return std::nullopt;
     }
     return static_cast<std::int64_t>(v);
   } else {
     return static_cast<std::int64_t>(v);
   }
+}
+
+// The element's value as a whole number, exactly; BadVertexIDType(class name of a) for a value
+// that no 64-bit signed integer states exactly.
+template <class T>
+std::int64_t wholeElementValue(T v, const vxArray* a) {
+  const std::optional<std::int64_t> whole = exactWholeNumber(v);
+  if (!whole) zkbridge::raiseMessage(ZELKOR::graphs::BadVertexIDType(vxGetClassName(a)));
+  return *whole;
 }
 
 // The value as an ID, or VertexIDOutOfRange(value, lo, hi) outside the bounds.
@@ -89,6 +97,13 @@ inline VertexId vertexIdWithin(std::int64_t value, VertexIdBounds bounds) {
 
 // Element k of an ID-class array as an exact whole number (class checked first).
 std::int64_t wholeIdValueAt(const vxArray* a, vxIndex k);
+
+// The value of a numeric scalar of any class when it is a whole number in the signed 64-bit
+// range (IDs stored in records: a double 5, a uint8 5 and a uint32 5 all mean vertex 5); nothing
+// otherwise, for the caller to refuse with an error of its own. Errors, in vxscalar's order: a
+// null array InternalNullPtr("vxscalar", "a"); not a scalar NumericMustBeScalar(element
+// count); not numeric NumericMustBeNumeric(class name).
+std::optional<std::int64_t> wholeScalarValue(const vxArray* a);
 
 // Element k of a numeric array of any class as a vertex count, by value: a fraction is
 // truncated toward zero, and a value that no 64-bit signed integer states exactly after that

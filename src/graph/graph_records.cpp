@@ -8,7 +8,7 @@
 #include "bridge/array_classes.hpp"
 #include "bridge/scalar_readers.hpp"
 #include "bridge/struct_fields.hpp"
-#include "bridge/whole_scalar.hpp"
+#include "bridge/vertex_id_values.hpp"
 #include "cx/except.hpp"
 #include "errors/graph_errors.hpp"
 #include "zdyn/zdyn.hpp"

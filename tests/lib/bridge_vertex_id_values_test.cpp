@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,37 @@ TEST_F(VertexIdValues, CountsTruncateFractionsAndKeepTheirSign) {
                      "logical");
   EXPECT_GRAPH_ERROR(vertexCountAt(emptyOf(vxDOUBLE_CLASS, 0, 0).get(), 0), "NumericMustBeScalar",
                      0);
+}
+
+// A record's ID is any numeric scalar that is a whole number, of whatever class; what is not has
+// no reading, and the record's reader names the field it came from.
+TEST_F(VertexIdValues, RecordScalarsOfEveryClassAreWholeNumbersOrNothing) {
+  struct Case {
+    const char* name;
+    OwnedArray scalar;
+    std::optional<std::int64_t> whole;
+  };
+  const Case cases[] = {
+      {"double", scalarOf<double>(5), 5},
+      {"negative double", scalarOf<double>(-2), -2},
+      {"uint8", scalarOf<std::uint8_t>(5), 5},
+      {"int64 below int32", scalarOf<std::int64_t>(-3000000000), -3000000000},
+      {"uint64 at the int64 limit", scalarOf<std::uint64_t>(9223372036854775807u),
+       9223372036854775807},
+      {"uint64 past the int64 limit", scalarOf<std::uint64_t>(9223372036854775808u), std::nullopt},
+      {"fraction", scalarOf<float>(2.5f), std::nullopt},
+      {"NaN", scalarOf<double>(nan), std::nullopt},
+      {"infinity", scalarOf<double>(inf), std::nullopt},
+      {"2^63 as a double", scalarOf<double>(9223372036854775808.0), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(wholeScalarValue(c.scalar.get()), c.whole);
+  }
+  EXPECT_GRAPH_ERROR(wholeScalarValue(nullptr), "InternalNullPtr", "vxscalar", "a");
+  EXPECT_GRAPH_ERROR(wholeScalarValue(rowOf<double>({1, 2}).get()), "NumericMustBeScalar", 2);
+  EXPECT_GRAPH_ERROR(wholeScalarValue(charArray({1, 1}, "a").get()), "NumericMustBeNumeric",
+                     "char");
 }
 
 }  // namespace
