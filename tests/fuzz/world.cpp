@@ -97,7 +97,7 @@ void writeFile(const std::string& path, const std::vector<std::uint32_t>& words,
                std::size_t trailingBytes = 0) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return;
-  std::fwrite(words.data(), sizeof(std::uint32_t), words.size(), f);
+  if (!words.empty()) std::fwrite(words.data(), sizeof(std::uint32_t), words.size(), f);
   for (std::size_t k = 0; k < trailingBytes; ++k) std::fputc(0x5a, f);
   std::fclose(f);
 }
