@@ -26,3 +26,7 @@ std::uint64_t closureVertexCapacity();
 // largestId + 1 vertices fits the capacity (closureVertexCapacity() unless given).
 void requireClosureVertexRoom(std::uint64_t largestId, std::uint64_t capacity);
 void requireClosureVertexRoom(std::uint64_t largestId);
+
+// Throws std::bad_alloc unless the memory the process has left holds a lower bound of the working
+// table that Boost's closure search allocates for `g` (components x chains entries).
+void requireClosureSearchRoom(const ClosureGraph& g);

@@ -97,6 +97,7 @@ ClosureGraphPtr directedClosureGraph(const G& g) {
       ClosureGraph dense(survey.vertexCount);
       copyDense(
           g, [](unsigned id) -> std::size_t { return id; }, dense);
+      requireClosureSearchRoom(dense);
       boost::transitive_closure(dense, *closure);
     }
     dropRepeatedLoops(*closure, survey.repeatedLoopIds);
@@ -115,6 +116,7 @@ ClosureGraphPtr directedClosureGraph(const G& g) {
     ClosureGraph dense(survey.vertexCount);
     copyDense(
         g, [&](unsigned id) -> std::size_t { return denseOfId[id]; }, dense);
+    requireClosureSearchRoom(dense);
     boost::transitive_closure(dense, working);
   }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "members.hpp"
 #include "scratch_dir.hpp"
 #include "steps.hpp"
 #include "vx/vx_host.hpp"
@@ -180,7 +181,8 @@ void printSummary(const Stats& s, std::uint64_t seedsRun, std::uint64_t failed) 
               static_cast<unsigned long long>(seedsRun), static_cast<unsigned long long>(failed),
               static_cast<unsigned long long>(s.calls),
               static_cast<unsigned long long>(s.nestedCalls));
-  std::printf("members called: %zu\n", covered);
+  std::printf("members called: %zu of the %zu the driver knows\n", covered,
+              zkfuzz::memberCatalogue().size());
   std::printf("endings:");
   for (const auto& [ending, n] : s.endings)
     std::printf(" %s %llu;", ending.c_str(), static_cast<unsigned long long>(n));
