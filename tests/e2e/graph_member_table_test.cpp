@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graph_class_fixture.hpp"
+#include "property_rows.hpp"
 #include "vx/vx_host.hpp"
 
 namespace {
@@ -52,39 +53,20 @@ TEST_F(GraphMemberTableTest, TheConstructorComesFirstAndTakesAnyInputs) {
 }
 
 TEST_F(GraphMemberTableTest, TenPropertiesInOrder) {
-  struct Row {
-    const char* name;
-    const char* type;
-    int getAccess;
-    int setAccess;
-    unsigned flags;
-    const char* description;
-  };
-  const Row expected[] = {
-      {"SerializedGraph", "struct", 2, 2, 0x4040, "Properties"},
-      {"Data", "any", 0, 0, 0x2820, "Properties"},
-      {"VertexCount", "uint64 scalar", 0, 2, 0x2820, "Number of vertices in the graph"},
-      {"EdgeCount", "uint64 scalar", 0, 2, 0x2820, "Number of edges in the graph"},
-      {"VertexIdType", "asciiString", 0, 2, 0x2820, "Data type of Vertex IDs"},
-      {"IsDirected", "logical scalar", 0, 2, 0x2820, "Are the edges in the graph directed?"},
-      {"MaxID", "uint32 scalar", 0, 2, 0x2020, "Largest vertex identifier"},
-      {"MinID", "uint32 scalar", 0, 2, 0x2020, "Smallest vertex identifier"},
-      {"VertexIDs", "uint32", 0, 2, 0x2020, "List of vertex identifiers"},
-      {"EdgeVectors", "uint32", 0, 2, 0x2020, "List of edges by (source, target) vertex pairs"},
-  };
-  const std::vector<DYNPropT*> properties = zdynClassProperties(graphClass());
-  ASSERT_EQ(properties.size(), std::size(expected));
-  for (std::size_t i = 0; i < properties.size(); ++i) {
-    SCOPED_TRACE(expected[i].name);
-    DYNPropT* p = properties[i];
-    EXPECT_STREQ(p->getName(), expected[i].name);
-    ASSERT_NE(zdynDataTypeName(p->getDataType()), nullptr);
-    EXPECT_STREQ(zdynDataTypeName(p->getDataType()), expected[i].type);
-    EXPECT_EQ(p->getMemberGetAccess(), expected[i].getAccess);
-    EXPECT_EQ(p->getMemberSetAccess(), expected[i].setAccess);
-    EXPECT_EQ(p->getFlags(), expected[i].flags);
-    EXPECT_STREQ(p->getDescription(), expected[i].description);
-  }
+  zktest::expectPropertyRows(
+      graphClass(),
+      {
+          {"SerializedGraph", "struct", 2, 2, 0x4040, "Properties"},
+          {"Data", "any", 0, 0, 0x2820, "Properties"},
+          {"VertexCount", "uint64 scalar", 0, 2, 0x2820, "Number of vertices in the graph"},
+          {"EdgeCount", "uint64 scalar", 0, 2, 0x2820, "Number of edges in the graph"},
+          {"VertexIdType", "asciiString", 0, 2, 0x2820, "Data type of Vertex IDs"},
+          {"IsDirected", "logical scalar", 0, 2, 0x2820, "Are the edges in the graph directed?"},
+          {"MaxID", "uint32 scalar", 0, 2, 0x2020, "Largest vertex identifier"},
+          {"MinID", "uint32 scalar", 0, 2, 0x2020, "Smallest vertex identifier"},
+          {"VertexIDs", "uint32", 0, 2, 0x2020, "List of vertex identifiers"},
+          {"EdgeVectors", "uint32", 0, 2, 0x2020, "List of edges by (source, target) vertex pairs"},
+      });
 }
 
 TEST_F(GraphMemberTableTest, FiftyThreeMethodSignaturesInOrder) {

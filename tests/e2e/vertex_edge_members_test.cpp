@@ -6,6 +6,7 @@
 
 #include "cx/except.hpp"
 #include "part_objects.hpp"
+#include "property_rows.hpp"
 #include "zdyn/zdyn_host.hpp"
 
 namespace {
@@ -13,33 +14,11 @@ namespace {
 using zktest::kEdgeClass;
 using zktest::kVertexClass;
 
-struct PropertyCase {
-  const char* name;
-  const char* type;
-  int getAccess;
-  int setAccess;
-  unsigned flags;
-  const char* description;
-};
-
 class VertexEdgeMembersTest : public zktest::GraphSessionTest {
  protected:
-  static void expectProperties(const char* className, const std::vector<PropertyCase>& cases) {
-    const std::vector<DYNPropT*> properties = zdynClassProperties(session().findClass(className));
-    ASSERT_EQ(properties.size(), cases.size());
-    for (std::size_t k = 0; k < cases.size(); ++k) {
-      const PropertyCase& c = cases[k];
-      SCOPED_TRACE(c.name);
-      const DYNPropT& p = *properties[k];
-      EXPECT_STREQ(p.getName(), c.name);
-      const char* type = zdynDataTypeName(p.getDataType());
-      ASSERT_NE(type, nullptr);
-      EXPECT_STREQ(type, c.type);
-      EXPECT_EQ(p.getMemberGetAccess(), c.getAccess);
-      EXPECT_EQ(p.getMemberSetAccess(), c.setAccess);
-      EXPECT_EQ(p.getFlags(), c.flags);
-      EXPECT_STREQ(p.getDescription(), c.description);
-    }
+  static void expectProperties(const char* className,
+                               const std::vector<zktest::PropertyRow>& rows) {
+    zktest::expectPropertyRows(session().findClass(className), rows);
   }
 };
 
