@@ -28,6 +28,7 @@
 #include "fixture_slot.hpp"
 #include "graph/graph.hpp"
 #include "graph/graph_handle.hpp"
+#include "plain_graph.hpp"
 #include "side_by_side.hpp"
 #include "vx/vx_host.hpp"
 #include "zkhost/zkhost.hpp"
@@ -36,52 +37,6 @@ namespace zkbench {
 namespace {
 
 constexpr double kSaveLoadTarget = 2.0;
-
-// The records as the graph model defines them, without anything our graph adds to them.
-struct PlainVertexRecord {
-  SharedArray data;
-  double value = 0.0;
-  unsigned id = 0;
-};
-struct PlainEdgeRecord {
-  SharedArray data;
-  double value = 0.0;
-};
-struct PlainGraphRecord {
-  SharedArray data;
-  boost::shared_ptr<std::vector<VertexDescriptor>> vertexTable;
-};
-template <class Direction>
-using PlainGraph =
-    boost::adjacency_list<boost::listS, boost::listS, Direction, PlainVertexRecord, PlainEdgeRecord,
-                          boost::property<boost::graph_zelkor_data_t, PlainGraphRecord>,
-                          boost::listS>;
-
-template <class G>
-struct PlainKindOf;
-template <>
-struct PlainKindOf<DirectedGraph> {
-  using type = PlainGraph<boost::bidirectionalS>;
-};
-template <>
-struct PlainKindOf<UndirectedGraph> {
-  using type = PlainGraph<boost::undirectedS>;
-};
-
-template <class P>
-void buildPlain(P& g, const EdgeColumns& edges, unsigned vertexCount) {
-  using Vertex = typename boost::graph_traits<P>::vertex_descriptor;
-  std::vector<Vertex> byId;
-  byId.reserve(vertexCount);
-  for (unsigned id = 0; id < vertexCount; ++id) {
-    const Vertex v = boost::add_vertex(g);
-    g[v].id = id;
-    byId.push_back(v);
-  }
-  for (std::size_t k = 0; k < edges.count; ++k) {
-    boost::add_edge(byId[edges.sources[k]], byId[edges.targets[k]], g);
-  }
-}
 
 double medianOf(std::vector<double> times) {
   if (times.empty()) return 0.0;
@@ -150,7 +105,8 @@ void compareWithPlainBuild(benchmark::State& state, Ours&& ours) {
   };
   auto plainSide = [&](Stopwatch& clock) {
     {
-      typename PlainKindOf<G>::type graph;
+      PlainOf<G> graph;
+      preparePlain(graph);
       clock.measure([&] { buildPlain(graph, edges, kVertexCount); });
       agreed = agreed && boost::num_edges(graph) == kEdgeCount;
     }
