@@ -126,6 +126,7 @@ TEST_F(FaultSweepTest, EveryFailurePointReachesTheScriptAndLeavesNothingBehind) 
     representativeScript(session(), held, edgeFile_);  // the script runs whole without faults
   }
   std::size_t pointsSwept = 0;
+  std::string perSite;
   for (FaultSite site :
        {FaultSite::ArrayCreation, FaultSite::ObjectCreation, FaultSite::InterpreterCall}) {
     zkfaults::resetCount(site);
@@ -135,6 +136,7 @@ TEST_F(FaultSweepTest, EveryFailurePointReachesTheScriptAndLeavesNothingBehind) 
     }
     const std::size_t points = zkfaults::calls(site);
     ASSERT_GT(points, 0u) << siteName(site);
+    perSite += (perSite.empty() ? "" : ", ") + std::to_string(points) + " " + siteName(site);
     for (std::size_t k = 1; k <= points; ++k) {
       SCOPED_TRACE(std::string(siteName(site)) + " " + std::to_string(k) + " of " +
                    std::to_string(points));
@@ -167,7 +169,7 @@ TEST_F(FaultSweepTest, EveryFailurePointReachesTheScriptAndLeavesNothingBehind) 
       ++pointsSwept;
     }
   }
-  std::printf("fault points swept: %zu\n", pointsSwept);
+  std::printf("fault points swept: %zu (%s)\n", pointsSwept, perSite.c_str());
 }
 
 }  // namespace
