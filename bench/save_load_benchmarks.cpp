@@ -28,6 +28,7 @@
 #include "fixture_slot.hpp"
 #include "graph/graph.hpp"
 #include "graph/graph_handle.hpp"
+#include "own_process.hpp"
 #include "plain_graph.hpp"
 #include "side_by_side.hpp"
 #include "vx/vx_host.hpp"
@@ -214,16 +215,6 @@ BENCHMARK_TEMPLATE(BM_Load, DirectedGraph)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_LoadThroughSession, DirectedGraph)
-    ->Name("Load/Directed/Session")
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_SaveThroughSession, DirectedGraph)
-    ->Name("Save/Directed/Session")
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Save, UndirectedGraph)
     ->Name("Save/Undirected")
     ->UseManualTime()
@@ -235,16 +226,19 @@ BENCHMARK_TEMPLATE(BM_Load, UndirectedGraph)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_TEMPLATE(BM_LoadThroughSession, UndirectedGraph)
-    ->Name("Load/Undirected/Session")
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_SaveThroughSession, UndirectedGraph)
-    ->Name("Save/Undirected/Session")
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+// Through a Session, so each in a process of its own (own_process.hpp).
+void sessionOptions(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+}
+[[maybe_unused]] const bool registeredSessionRuns =
+    registerInOwnProcess("Load/Directed/Session", BM_LoadThroughSession<DirectedGraph>,
+                         sessionOptions) &&
+    registerInOwnProcess("Save/Directed/Session", BM_SaveThroughSession<DirectedGraph>,
+                         sessionOptions) &&
+    registerInOwnProcess("Load/Undirected/Session", BM_LoadThroughSession<UndirectedGraph>,
+                         sessionOptions) &&
+    registerInOwnProcess("Save/Undirected/Session", BM_SaveThroughSession<UndirectedGraph>,
+                         sessionOptions);
 
 }  // namespace
 }  // namespace zkbench

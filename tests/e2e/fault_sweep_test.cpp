@@ -97,6 +97,7 @@ TEST_F(FaultSweepTest, EveryFailurePointReachesTheScriptAndLeavesNothingBehind) 
     representativeScript(session(), held, edgeFile_);  // the script runs whole without faults
   }
   std::size_t pointsSwept = 0;
+  std::string perSite;
   for (FaultSite site : zktest::kEveryFaultSite) {
     std::optional<Held> held;
     const std::size_t points = zktest::sweepFaults(
@@ -118,8 +119,10 @@ TEST_F(FaultSweepTest, EveryFailurePointReachesTheScriptAndLeavesNothingBehind) 
         });
     ASSERT_GT(points, 0u) << zktest::faultSiteName(site);
     pointsSwept += points;
+    perSite +=
+        (perSite.empty() ? "" : ", ") + std::to_string(points) + " " + zktest::faultSiteName(site);
   }
-  std::printf("fault points swept: %zu\n", pointsSwept);
+  std::printf("fault points swept: %zu (%s)\n", pointsSwept, perSite.c_str());
 }
 
 }  // namespace
