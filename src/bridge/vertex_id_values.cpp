@@ -41,7 +41,7 @@ std::int64_t vertexCountAt(const vxArray* a, vxIndex k) {
       });
 }
 
-VertexIdList vertexIdsFromArray(const vxArray* a, VertexIdBounds bounds) {
+VertexIdList checkedIdListFromArray(const vxArray* a, VertexIdBounds bounds) {
   return dispatchVertexIdClass<VertexIdList>(a, [&](auto tag) {
     using T = typename decltype(tag)::type;
     VertexIdList ids;
@@ -53,7 +53,7 @@ VertexIdList vertexIdsFromArray(const vxArray* a, VertexIdBounds bounds) {
   });
 }
 
-VertexIdPairs vertexIdPairsFromArray(const vxArray* a, VertexIdBounds bounds, PairWalk walk) {
+VertexIdPairs checkedEdgePairsFromArray(const vxArray* a, VertexIdBounds bounds, PairWalk walk) {
   return dispatchVertexIdClass<VertexIdPairs>(a, [&](auto tag) {
     using T = typename decltype(tag)::type;
     VertexIdPairs pairs(vxGetNumberOfElements(a) / 2);

@@ -114,7 +114,7 @@ std::int64_t vertexCountAt(const vxArray* a, vxIndex k);
 
 // One ID per element, in column order, each whole and inside the bounds. The first element
 // refused stops the read; nothing is kept.
-VertexIdList vertexIdsFromArray(const vxArray* a, VertexIdBounds bounds);
+VertexIdList checkedIdListFromArray(const vxArray* a, VertexIdBounds bounds);
 
 // How (source, target) pairs are taken from an ID array.
 enum class PairWalk {
@@ -128,5 +128,14 @@ enum class PairWalk {
 
 // floor(count / 2) pairs of consecutive elements of the walk, each end whole and inside the
 // bounds; an odd last element is not read.
-VertexIdPairs vertexIdPairsFromArray(const vxArray* a, VertexIdBounds bounds,
-                                     PairWalk walk = PairWalk::ByShape);
+VertexIdPairs checkedEdgePairsFromArray(const vxArray* a, VertexIdBounds bounds,
+                                        PairWalk walk = PairWalk::ByShape);
+
+// The readers of members that take any ID and look it up themselves (partProperty and the
+// closure queries): every value an ID can take is accepted, the pairs walk row by row.
+inline VertexIdList idListFromArray(const vxArray* a) {
+  return checkedIdListFromArray(a, anyVertexIdValue);
+}
+inline VertexIdPairs idPairsFromArray(const vxArray* a) {
+  return checkedEdgePairsFromArray(a, anyVertexIdValue, PairWalk::RowByRow);
+}

@@ -19,7 +19,7 @@ VertexIdBounds graphIdRange(const gphGraphHandle* handle) {
 }
 
 VertexIdList idsInGraphRange(const gphGraphHandle* handle, const vxArray* ids) {
-  return vertexIdsFromArray(ids, graphIdRange(handle));
+  return checkedIdListFromArray(ids, graphIdRange(handle));
 }
 
 bool isOfClass(const vxArray* a, const char* fullClassName) {

@@ -31,7 +31,7 @@ VertexIdBounds graphIdRange(const gphGraphHandle* handle);
 
 // The IDs of a numeric argument, each a whole number inside the graph's range (EmptyGraph
 // first, then PartIdMustBeNumeric for a class IDs cannot have, then the refusals of
-// vertexIdsFromArray).
+// checkedIdListFromArray).
 VertexIdList idsInGraphRange(const gphGraphHandle* handle, const vxArray* ids);
 
 // Output 1 receives the array; the host owns it from then on.

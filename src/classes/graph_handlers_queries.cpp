@@ -28,7 +28,7 @@ void Graph_isVertex(gphGraphHandle* handle, int nlhs, DYNValue* plhs, int nrhs,
                     const DYNValue* prhs) {
   const vxArray* argument = numericIdArgument(handle, nrhs, prhs);
   std::list<bool> answers;
-  for (unsigned id : vertexIdsFromArray(argument, anyVertexIdValue)) {
+  for (unsigned id : checkedIdListFromArray(argument, anyVertexIdValue)) {
     answers.push_back(dereferenceGraphHandle(handle)->isVertex(id));
   }
   if (nlhs > 0) setOutput(plhs, toLogicalMatrix(answers));
@@ -38,7 +38,7 @@ void Graph_isEdge(gphGraphHandle* handle, int nlhs, DYNValue* plhs, int nrhs,
                   const DYNValue* prhs) {
   const vxArray* argument = numericIdArgument(handle, nrhs, prhs);
   std::list<bool> answers;
-  for (const VertexIdPair& pair : vertexIdPairsFromArray(argument, anyVertexIdValue)) {
+  for (const VertexIdPair& pair : checkedEdgePairsFromArray(argument, anyVertexIdValue)) {
     answers.push_back(dereferenceGraphHandle(handle)->isEdge(pair.first, pair.second));
   }
   if (nlhs > 0) setOutput(plhs, toLogicalMatrix(answers));

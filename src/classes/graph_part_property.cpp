@@ -40,10 +40,10 @@ OwnedArray partPropertyOfIds(gphGraphHandle* handle, const std::string& name, co
   }
   // Any whole ID is read; the graph's lookups refuse those that name no vertex.
   if (vxGetN(ids) == 1) {
-    const VertexIdList list = vertexIdsFromArray(ids, anyVertexIdValue);
+    const VertexIdList list = idListFromArray(ids);
     return dereferenceGraphHandle(handle)->partProperty(name, &list);
   }
-  const VertexIdPairs pairs = vertexIdPairsFromArray(ids, anyVertexIdValue, PairWalk::RowByRow);
+  const VertexIdPairs pairs = idPairsFromArray(ids);
   return dereferenceGraphHandle(handle)->partProperty(name, &pairs);
 }
 

@@ -24,7 +24,7 @@ using namespace ZELKOR::graphs;
 // refused rather than read past the inputs.
 VertexIdList closureIdsArgument(int nrhs, const DYNValue* prhs) {
   if (nrhs < 1) raiseEmptyVertexID(EmptyVertexID());
-  return vertexIdsFromArray(prhs[0].array(), anyVertexIdValue);
+  return idListFromArray(prhs[0].array());
 }
 
 // Element 0 of input `position` as an unsigned 32-bit number (a negative value becomes a large

@@ -53,7 +53,7 @@ TEST_F(VertexIdValues, EachIdClassIsReadByValueInColumnOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(asVector(vertexIdsFromArray(c.array.get(), any)), c.ids);
+    EXPECT_EQ(asVector(checkedIdListFromArray(c.array.get(), any)), c.ids);
   }
 }
 
@@ -112,8 +112,8 @@ TEST_F(VertexIdValues, RefusesWhatIsNoIdInTheBounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(zktest::raisesGraphErrorWith([&] { vertexIdsFromArray(c.array.get(), c.bounds); },
-                                             c.id, c.expected));
+    EXPECT_TRUE(zktest::raisesGraphErrorWith(
+        [&] { checkedIdListFromArray(c.array.get(), c.bounds); }, c.id, c.expected));
   }
 }
 
@@ -127,9 +127,9 @@ TEST_F(VertexIdValues, RefusesClassesIdsCannotHaveEvenWithoutElements) {
   for (const OwnedArray& a : others) arrays.push_back(a.get());
   for (const vxArray* a : arrays) {
     SCOPED_TRACE(vxGetClassName(a));
-    EXPECT_GRAPH_ERROR(vertexIdsFromArray(a, any), "PartIdMustBeNumeric", vxGetClassName(a));
-    EXPECT_GRAPH_ERROR(vertexIdPairsFromArray(a, any), "PartIdMustBeNumeric", vxGetClassName(a));
-    EXPECT_GRAPH_ERROR(vertexIdPairsFromArray(a, any, PairWalk::RowByRow), "PartIdMustBeNumeric",
+    EXPECT_GRAPH_ERROR(checkedIdListFromArray(a, any), "PartIdMustBeNumeric", vxGetClassName(a));
+    EXPECT_GRAPH_ERROR(checkedEdgePairsFromArray(a, any), "PartIdMustBeNumeric", vxGetClassName(a));
+    EXPECT_GRAPH_ERROR(checkedEdgePairsFromArray(a, any, PairWalk::RowByRow), "PartIdMustBeNumeric",
                        vxGetClassName(a));
   }
 }
@@ -167,19 +167,19 @@ TEST_F(VertexIdValues, PairsByShapeAndRowByRow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(vertexIdPairsFromArray(c.array.get(), any), c.byShape);
-    EXPECT_EQ(vertexIdPairsFromArray(c.array.get(), any, PairWalk::RowByRow), c.rowByRow);
+    EXPECT_EQ(checkedEdgePairsFromArray(c.array.get(), any), c.byShape);
+    EXPECT_EQ(checkedEdgePairsFromArray(c.array.get(), any, PairWalk::RowByRow), c.rowByRow);
   }
 }
 
 TEST_F(VertexIdValues, EveryEndOfAPairIsReadLikeAnId) {
   OwnedArray far = matrixOf<std::uint32_t>({{0, 3}, {1, 4}});
-  EXPECT_GRAPH_ERROR(vertexIdPairsFromArray(far.get(), {0, 3}), "VertexIDOutOfRange", 4, 0, 3);
+  EXPECT_GRAPH_ERROR(checkedEdgePairsFromArray(far.get(), {0, 3}), "VertexIDOutOfRange", 4, 0, 3);
   OwnedArray negative = rowOf<std::int32_t>({-1, 2});
-  EXPECT_GRAPH_ERROR(vertexIdPairsFromArray(negative.get(), any, PairWalk::RowByRow),
+  EXPECT_GRAPH_ERROR(checkedEdgePairsFromArray(negative.get(), any, PairWalk::RowByRow),
                      "VertexIDOutOfRange", -1, 0, 4294967295u);
   OwnedArray half = matrixOf<double>({{0.5, 1}});
-  EXPECT_GRAPH_ERROR(vertexIdPairsFromArray(half.get(), any), "BadVertexIDType", "double");
+  EXPECT_GRAPH_ERROR(checkedEdgePairsFromArray(half.get(), any), "BadVertexIDType", "double");
 }
 
 // A count is any numeric scalar's value truncated toward zero, its sign kept for the caller's
