@@ -2,6 +2,7 @@
 // and answers a struct of what each active event collected; a second output lists the
 // recorded vertices as Vertex objects in visit order.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,18 @@ gphGraphHandle* graphHandleArgument(const vxArray* a) {
   return objectArrayElementAs<gphGraphHandle>(a, 0);
 }
 
-// A numeric scalar holding a vertex ID, read by value as the Graph methods read IDs (a double 2
-// is vertex 2; a fraction, a negative value or a class IDs cannot have is refused). Whether the
+// A numeric scalar of any class holding a vertex ID, read by value (a double 2, an int8 2 and a
+// uint64 2 are all vertex 2); a value that is not a whole number raises BadVertexIDType and a
+// negative or too large one VertexIDOutOfRange, as the Graph methods refuse IDs. Whether the
 // graph has that vertex is for the search to say.
 unsigned startIdArgument(const vxArray* a) {
   if (!vxIsScalar(a)) {
     raiseArgMustBeScalar(ArgMustBeScalar(1, static_cast<std::int64_t>(vxGetNumberOfDimensions(a))));
   }
   if (!vxIsNumeric(a)) raiseArgMustBeNumeric(ArgMustBeNumeric(1, vxGetClassName(a)));
-  return vertexIdWithin(wholeIdValueAt(a, 0), anyVertexIdValue);
+  const std::optional<std::int64_t> id = wholeScalarValue(a);
+  if (!id) raiseBadVertexIDType(BadVertexIDType(vxGetClassName(a)));
+  return vertexIdWithin(*id, anyVertexIdValue);
 }
 
 // A 1-by-1 struct with one field per active event, in slot order, each holding a shared-data

@@ -155,22 +155,14 @@ TEST_F(VisitorClass, VisitArguments) {
 
 // The start is read by value as the Graph methods read IDs: the ID classes double, int32, uint32
 // and uint64 give their value, every other numeric class is refused; without a start it is 0.
-TEST_F(VisitorClass, StartIdsAreReadAsGraphMethodsReadIds) {
+TEST_F(VisitorClass, StartIdsAreReadByValueFromEveryNumericClass) {
   Array graph = path();
   for (const vxElementTypeRow& row : vxElementTypeTable) {
     if (!row.numeric) continue;
     SCOPED_TRACE(row.className);
     auto visitor = newVisitor();
-    const bool idClass = row.classId == vxDOUBLE_CLASS || row.classId == vxINT32_CLASS ||
-                         row.classId == vxUINT32_CLASS || row.classId == vxUINT64_CLASS;
-    if (idClass) {
-      visit(*visitor, 2, {graph, zkhost::numericScalar(row.classId, 2)});
-      EXPECT_EQ(asVector(*visitor->visitOrder()), (std::vector<unsigned>{2, 0, 1}));
-    } else {
-      const Array start = zkhost::numericScalar(row.classId, 2);
-      EXPECT_GRAPH_ERROR(visit(*visitor, 2, {graph, start}), "PartIdMustBeNumeric",
-                         vxGetClassName(start.get()));
-    }
+    visit(*visitor, 2, {graph, zkhost::numericScalar(row.classId, 2)});
+    EXPECT_EQ(asVector(*visitor->visitOrder()), (std::vector<unsigned>{2, 0, 1}));
   }
   auto visitor = newVisitor();
   visit(*visitor, 2, {graph});
@@ -179,6 +171,10 @@ TEST_F(VisitorClass, StartIdsAreReadAsGraphMethodsReadIds) {
                      -1, 0, 4294967295u);
   EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::doubleScalar(1.5)}), "BadVertexIDType",
                      "double");
+  EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::numericScalar(vxINT8_CLASS, -1)}),
+                     "VertexIDOutOfRange", -1, 0, 4294967295u);
+  EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::numericScalar(vxSINGLE_CLASS, 0.5)}),
+                     "BadVertexIDType", "single");
   // A whole ID that names no vertex is the search's to refuse.
   EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::uint32Scalar(7)}), "VertexIDOutOfRange", 7,
                      0, 2);
