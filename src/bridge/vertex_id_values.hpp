@@ -132,10 +132,8 @@ VertexIdPairs checkedEdgePairsFromArray(const vxArray* a, VertexIdBounds bounds,
                                         PairWalk walk = PairWalk::ByShape);
 
 // The readers of members that take any ID and look it up themselves (partProperty and the
-// closure queries): every value an ID can take is accepted, the pairs walk row by row.
-inline VertexIdList idListFromArray(const vxArray* a) {
-  return checkedIdListFromArray(a, anyVertexIdValue);
-}
-inline VertexIdPairs idPairsFromArray(const vxArray* a) {
-  return checkedEdgePairsFromArray(a, anyVertexIdValue, PairWalk::RowByRow);
-}
+// closure queries): elements of any numeric class are read by value, each a whole number from
+// 0 to 4294967295 (refused as above); an array of another class raises BadVertexIDType(class
+// name). The pairs walk row by row.
+VertexIdList idListFromArray(const vxArray* a);
+VertexIdPairs idPairsFromArray(const vxArray* a);

@@ -18,13 +18,15 @@ namespace {
 
 using namespace ZELKOR::graphs;
 
-// The vertex IDs of input 1, read by value as the Graph methods read them (PartIdMustBeNumeric
-// for a class IDs cannot have); the closure then refuses those it has no vertex for. The host
+// The vertex IDs of input 1, of any numeric class, read by value (PartIdMustBeNumeric for an
+// input that is not numeric); the closure then refuses those it has no vertex for. The host
 // passes the input whenever a script does; a call without it has no IDs to answer for and is
 // refused rather than read past the inputs.
 VertexIdList closureIdsArgument(int nrhs, const DYNValue* prhs) {
   if (nrhs < 1) raiseEmptyVertexID(EmptyVertexID());
-  return idListFromArray(prhs[0].array());
+  const vxArray* ids = prhs[0].array();
+  if (!vxIsNumeric(ids)) raisePartIdMustBeNumeric(PartIdMustBeNumeric(vxGetClassName(ids)));
+  return idListFromArray(ids);
 }
 
 // Element 0 of input `position` as an unsigned 32-bit number (a negative value becomes a large

@@ -222,15 +222,15 @@ TEST_F(PartPropertyTest, Refusals) {
        },
        "BadVertexIDType",
        {"double"}},
-      {"int8 ID",
+      {"negative int8 ID",
        [] { return argList(string("value"), zkhost::numericScalar(vxINT8_CLASS, -3)); },
-       "PartIdMustBeNumeric",
-       {"int8"}},
-      {"single pairs",
+       "VertexIDOutOfRange",
+       {-3, 0, 4294967295u}},
+      {"single pairs with a fraction",
        [] {
-         return argList(string("value"), zkhost::numericRow(vxSINGLE_CLASS, {0, 1}));
+         return argList(string("value"), zkhost::numericRow(vxSINGLE_CLASS, {0, 0.5}));
        },
-       "PartIdMustBeNumeric",
+       "BadVertexIDType",
        {"single"}},
       {"ID beyond 32 bits",
        [] { return argList(string("value"), zkhost::doubleScalar(4294967296.0)); },

@@ -270,14 +270,19 @@ TEST_F(TransitiveClosureClass, MethodRefusals) {
                      one(zkhost::doubleRow({0, 9, 10})),
                      "VertexIDOutOfRange",
                      {9, 0, 5}});
-    // IDs are read as every Graph method reads them: by value, of the ID classes only.
+    // IDs are read by value from any numeric class, whole numbers from 0 to 4294967295.
     cases.push_back(
         {"fractional ID", method, one(zkhost::doubleScalar(1.5)), "BadVertexIDType", {"double"}});
-    cases.push_back({"int8 IDs",
+    cases.push_back({"negative int8 ID",
                      method,
-                     one(zkhost::numericRow(vxINT8_CLASS, {1, 2})),
-                     "PartIdMustBeNumeric",
-                     {"int8"}});
+                     one(zkhost::numericRow(vxINT8_CLASS, {1, -1})),
+                     "VertexIDOutOfRange",
+                     {-1, 0, 4294967295u}});
+    cases.push_back({"fractional single ID",
+                     method,
+                     one(zkhost::numericRow(vxSINGLE_CLASS, {0.5f})),
+                     "BadVertexIDType",
+                     {"single"}});
     cases.push_back({"ID beyond 32 bits",
                      method,
                      one(zkhost::doubleScalar(4294967296.0)),

@@ -57,6 +57,21 @@ TEST_F(VertexIdValues, EachIdClassIsReadByValueInColumnOrder) {
   }
 }
 
+// The readers of partProperty and the closure queries take any numeric class by value and
+// refuse, as the others do, what is no ID; a class that is not numeric is BadVertexIDType.
+TEST_F(VertexIdValues, ListsAndPairsOfAnyNumericClassForMembersThatLookIdsUp) {
+  EXPECT_EQ(asVector(idListFromArray(rowOf<std::int8_t>({3, 0}).get())), (Ids{3, 0}));
+  EXPECT_EQ(asVector(idListFromArray(rowOf<std::uint16_t>({65535}).get())), (Ids{65535}));
+  EXPECT_EQ(asVector(idListFromArray(rowOf<float>({2, 1}).get())), (Ids{2, 1}));
+  EXPECT_EQ(asVector(idListFromArray(rowOf<std::int64_t>({4294967295}).get())), (Ids{4294967295u}));
+  EXPECT_EQ(idPairsFromArray(matrixOf<std::int16_t>({{0, 1}, {2, 3}}).get()),
+            (Pairs{{0, 1}, {2, 3}}));
+  EXPECT_GRAPH_ERROR(idListFromArray(rowOf<std::int8_t>({1, -1}).get()), "VertexIDOutOfRange", -1,
+                     0, 4294967295u);
+  EXPECT_GRAPH_ERROR(idListFromArray(rowOf<float>({0.5f}).get()), "BadVertexIDType", "single");
+  EXPECT_GRAPH_ERROR(idPairsFromArray(charArray({1, 2}, "ab").get()), "BadVertexIDType", "char");
+}
+
 // Each refusal names what is true of the element: its exact value against the bounds, or the
 // class of an array whose element is no whole number; the first element in column order that
 // fails is the one named.
