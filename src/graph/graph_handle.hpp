@@ -1,6 +1,7 @@
 // gphGraphHandle: the native object behind a `Graph` host object. It holds the graph and,
-// unless it borrows it (the Graph objects that depth-first callbacks receive wrap the graph
-// being traversed), owns and deletes it.
+// unless it borrows it, owns and deletes it. The Graph objects that depth-first callbacks
+// receive own a graph of their own over the traversed graph's shared storage, so they stay
+// usable after the traversed Graph object is gone.
 #pragma once
 
 #include "graph/graph_base.hpp"

@@ -29,6 +29,10 @@ TEST_F(DFSVisitorVisit, TheDefaultVisitorAppendsAcrossVisits) {
                 session().call(visitor, "getValues", 1, {zkhost::string("DiscoverVertex")})[0])
                 .size(),
             6u);
+  // getVertices finds its class by the short name "Vertex" and answers the two-output visit's.
+  auto vertices = session().call(visitor, "getVertices", 1);
+  EXPECT_EQ(zkhost::className(vertices[0]), zktest::kVertexClass);
+  EXPECT_EQ(zkhost::dimensions(vertices[0]), (std::vector<vxSize>{1, 3}));
   EXPECT_GRAPH_ERROR(session().call(visitor, "visit", 1, {g, zkhost::doubleRow({0, 1})}),
                      "ArgMustBeScalar", 1, 2);
 }

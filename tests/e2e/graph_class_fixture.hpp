@@ -106,14 +106,6 @@ class GraphClassTest : public GraphSessionTest {
           raisesGraphErrorWith([&] { call1(*c.graph, c.method, {c.argument}); }, c.id, c.expected));
     }
   }
-
-  // Whether the Vertex and Edge classes have their members yet (they are built alongside).
-  static bool vertexMembersExist() {
-    return zdynFindProperty(session().findClass("Vertex"), "Data") != nullptr;
-  }
-  static bool edgeMembersExist() {
-    return zdynFindProperty(session().findClass("Edge"), "Data") != nullptr;
-  }
 };
 
 // The fixture of tests on one small graph `g`: directed, with the vertices 0, 1 and 2 and the

@@ -26,10 +26,8 @@ class GraphFindIfTest : public GraphClassTest {
   void SetUp() override {
     GraphClassTest::SetUp();
     g = graphWithEdges(true, {{0, 1}, {1, 2}, {2, 3}, {3, 1}});
-    if (vertexMembersExist()) {
-      Array v = call1(g, "vertex", {doubleScalar(2)});
-      session().set(v, "Data", zkhost::structScalar({{"x", doubleScalar(2)}}));
-    }
+    Array v = call1(g, "vertex", {doubleScalar(2)});
+    session().set(v, "Data", zkhost::structScalar({{"x", doubleScalar(2)}}));
   }
   void TearDown() override {
     g = Array();
@@ -101,7 +99,6 @@ TEST_F(GraphFindIfTest, VerticesAndEdgesFoundTogetherAnswerPartObjects) {
   EXPECT_EQ(zkhost::className(zkhost::cellAt(answer, 0)), kVertexClass);
   EXPECT_EQ(zkhost::className(zkhost::cellAt(answer, 1)), kEdgeClass);
   EXPECT_EQ(p.offers.size(), 5u) << "the walk ends at the second match";
-  if (!vertexMembersExist() || !edgeMembersExist()) return;
   EXPECT_EQ(number(zkhost::cellAt(answer, 0), "ID"), 2);
   EXPECT_EQ(number(zkhost::cellAt(answer, 1), "SourceID"), 0);
   EXPECT_EQ(number(zkhost::cellAt(answer, 1), "TargetID"), 1);
@@ -129,9 +126,7 @@ TEST_F(GraphFindIfTest, EachPartIsOfferedItsIdValueAndData) {
   EXPECT_EQ(none.offers[0].idClass, "uint64");
   EXPECT_EQ(none.offers[0].dataDims, (std::vector<vxSize>{1, 0}));
   EXPECT_EQ(none.offers[0].dataClass, "double");
-  if (vertexMembersExist()) {
-    EXPECT_EQ(none.offers[2].dataClass, "struct");
-  }
+  EXPECT_EQ(none.offers[2].dataClass, "struct");
 }
 
 TEST_F(GraphFindIfTest, InputErrorsReachTheScriptWithTheirArguments) {
@@ -279,7 +274,6 @@ TEST_F(GraphFindIfTest, AFailureAtAnyHostCallLeavesNothingBehind) {
 }
 
 TEST_F(GraphFindIfTest, StructEndsOfAddEdgeFindVerticesByTheirData) {
-  if (!vertexMembersExist()) GTEST_SKIP() << "vertex data is set through Vertex objects";
   Array datum = zkhost::structScalar({{"x", doubleScalar(2)}});
   EXPECT_EQ(idsOf(call1(g, "addEdge", {datum, doubleScalar(0)})), (std::vector<double>{2, 0}));
   EXPECT_EQ(number(g, "VertexCount"), 4);

@@ -5,22 +5,14 @@
 #include <vector>
 
 #include "graph_class_fixture.hpp"
-#include "property_rows.hpp"
+#include "member_rows.hpp"
 #include "vx/vx_host.hpp"
 
 namespace {
 
 using zktest::GraphClassTest;
 
-using Texts = std::vector<std::string>;
-
-std::string text(const DYNNameID& id) { return DYNDictionary::getString(id); }
-
-Texts texts(const std::vector<DYNNameID>& ids) {
-  Texts out;
-  for (const DYNNameID& id : ids) out.push_back(text(id));
-  return out;
-}
+using Texts = zktest::TypeTexts;
 
 constexpr const char* kSelf = "zelkor.internal.container.graph.Graph scalar";
 constexpr const char* kVertex = "zelkor.internal.container.graph.Vertex";
@@ -41,15 +33,7 @@ TEST_F(GraphMemberTableTest, TheClassInfoAnswersItsNameAndItsPredicates) {
 }
 
 TEST_F(GraphMemberTableTest, TheConstructorComesFirstAndTakesAnyInputs) {
-  const std::vector<DYNMethodInfo*> methods = zdynClassMethods(graphClass());
-  ASSERT_FALSE(methods.empty());
-  DYNMethodInfo* constructor = methods.front();
-  EXPECT_STREQ(constructor->getName(), "Graph");
-  const DYNMethodSignature* signature = constructor->getMethodSignature();
-  EXPECT_EQ(texts(signature->inputTypes()), (Texts{"any"}));
-  EXPECT_TRUE(signature->acceptsMoreInputs());
-  EXPECT_EQ(texts(signature->outputTypes()), (Texts{"Graph"}));
-  EXPECT_EQ(zdynFindMethods(graphClass(), "Graph").size(), 1u);
+  zktest::expectConstructorFirst(graphClass(), "Graph");
 }
 
 TEST_F(GraphMemberTableTest, TenPropertiesInOrder) {
@@ -70,16 +54,11 @@ TEST_F(GraphMemberTableTest, TenPropertiesInOrder) {
 }
 
 TEST_F(GraphMemberTableTest, FiftyThreeMethodSignaturesInOrder) {
-  struct Row {
-    const char* name;
-    Texts inputs;  // after the object
-    Texts outputs;
-  };
   const Texts u32{"uint32"};
   const Texts any{"any"};
   const Texts pairOut{"uint32", "uint32"};
   const Texts logical{"logical"};
-  const Row expected[] = {
+  const std::vector<zktest::MethodRow> expected = {
       {"addEdge", {kVertex, kVertex}, u32},
       {"addEdge", {kVertex, kVertex, "any"}, u32},
       {"addEdge", {kVertex, kVertex, "any", "any"}, u32},
@@ -134,22 +113,7 @@ TEST_F(GraphMemberTableTest, FiftyThreeMethodSignaturesInOrder) {
       {"findIf", {"function_handle", "any"}, pairOut},
       {"findIf", {"function_handle", "any", "cell"}, pairOut},
   };
-  std::vector<DYNMethodInfo*> methods = zdynClassMethods(graphClass());
-  ASSERT_EQ(methods.size(), std::size(expected) + 1);  // the constructor first
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const Row& row = expected[i];
-    SCOPED_TRACE(std::to_string(i + 1) + ": " + row.name);
-    DYNMethodInfo* m = methods[i + 1];
-    EXPECT_STREQ(m->getName(), row.name);
-    EXPECT_EQ(m->getMemberAccess(), 0);
-    EXPECT_STREQ(m->getDescription(), "");
-    const DYNMethodSignature* signature = m->getMethodSignature();
-    Texts inputs{kSelf};
-    inputs.insert(inputs.end(), row.inputs.begin(), row.inputs.end());
-    EXPECT_EQ(texts(signature->inputTypes()), inputs);
-    EXPECT_FALSE(signature->acceptsMoreInputs());
-    EXPECT_EQ(texts(signature->outputTypes()), row.outputs);
-  }
+  zktest::expectMethodRows(graphClass(), kSelf, expected);
 }
 
 // The getters that hand out a fresh value have a release that frees it once the host has taken

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cx/except.hpp"
+#include "member_rows.hpp"
 #include "part_objects.hpp"
-#include "property_rows.hpp"
 #include "zdyn/zdyn_host.hpp"
 
 namespace {
@@ -56,11 +56,7 @@ TEST_F(VertexEdgeMembersTest, VertexPropertiesAndTheEdgesMethod) {
   EXPECT_STREQ(edges.getDescription(), "");
   const DYNMethodSignature* signature = edges.getMethodSignature();
   ASSERT_NE(signature, nullptr);
-  auto texts = [](const std::vector<DYNNameID>& ids) {
-    std::vector<std::string> out;
-    for (const DYNNameID& id : ids) out.emplace_back(DYNDictionary::getString(id));
-    return out;
-  };
+  const auto texts = zktest::typeTexts;
   EXPECT_EQ(texts(signature->inputTypes()),
             std::vector<std::string>{std::string(kVertexClass) + " scalar"});
   EXPECT_EQ(texts(signature->outputTypes()), std::vector<std::string>{kEdgeClass});

@@ -150,12 +150,11 @@ inline std::ostream& operator<<(std::ostream& out, const LoggedEvent& e) {
              << ")";
 }
 
-// The events of a depth-first search from `start`, computed from the spec alone. Each vertex
-// lists its edges in the order they were added; an undirected edge is listed at both ends (a
-// self-loop twice at its vertex). Edges record their own value (a value given for ends that an
-// older edge joins is that edge's); with `oldestEdgeValues` they
-// record the value of the oldest edge between the same ends instead (what an Edge object made
-// from the ends reads).
+// The events of a depth-first search from `start`, computed from the graph's description alone.
+// Each vertex lists its edges in the order they were added; an undirected edge is listed at both
+// ends (a self-loop twice at its vertex). Edges record their own value (a value given for ends that
+// an older edge joins is that edge's); with `oldestEdgeValues` they record the value of the oldest
+// edge between the same ends instead (what an Edge object made from the ends reads).
 inline std::vector<LoggedEvent> expectedEvents(const GraphSpec& spec, bool directed, unsigned start,
                                                bool oldestEdgeValues = false) {
   auto isRemoved = [&](unsigned id) {

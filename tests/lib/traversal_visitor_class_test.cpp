@@ -153,8 +153,8 @@ TEST_F(VisitorClass, VisitArguments) {
   EXPECT_EQ(visitor->record(eventIndex(DfsEvent::DiscoverVertex))->count(), 0) << "no visit ran";
 }
 
-// The start is read by value as the Graph methods read IDs: the ID classes double, int32, uint32
-// and uint64 give their value, every other numeric class is refused; without a start it is 0.
+// The start is read by value from a scalar of any numeric class: a whole value names the vertex,
+// a negative one is out of range and a fractional one is no ID; without a start it is 0.
 TEST_F(VisitorClass, StartIdsAreReadByValueFromEveryNumericClass) {
   Array graph = path();
   for (const vxElementTypeRow& row : vxElementTypeTable) {
