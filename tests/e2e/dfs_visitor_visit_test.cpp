@@ -65,4 +65,33 @@ TEST_F(DFSVisitorVisit, AScriptCallbackKeepsStateAndAGraphObject) {
   kept.reset();
 }
 
+// Callback records may be objects of a value class, read as the struct fields they stand for;
+// an unset property is an absent field value.
+TEST_F(DFSVisitorVisit, CallbackRecordsMayBeValueObjects) {
+  auto registration = interp::registerFunction(
+      "zktest.dfs.counting", [&](int nlhs, vxArray** plhs, int nrhs, vxArray* const* prhs) {
+        ASSERT_EQ(nrhs, 3);
+        ASSERT_EQ(nlhs, 2);
+        plhs[0] = vxCreateDoubleScalar(1);
+        plhs[1] = vxCreateDoubleScalar(zkhost::toDouble(prhs[2]) + 1);
+      });
+  DYNClass* record =
+      zkhost::valueClass("zelkor.test.values.VisitCallback", {"event", "state", "callback"});
+  Array callbacks =
+      zkhost::valueObjectRow(record, {{zkhost::string("TreeEdge"), zkhost::doubleScalar(0),
+                                       zkhost::functionHandle("zktest.dfs.counting")},
+                                      {zkhost::string("FinishVertex"), nullptr, nullptr}});
+  Array visitor = session().construct("DFSVisitor", {callbacks});
+  Array active = session().get(visitor, "ActiveEvents");
+  EXPECT_EQ(zkhost::dimensions(active), (std::vector<vxSize>{1, 3}));
+  Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+  auto answers = session().call(visitor, "visit", 1, {g});
+  EXPECT_EQ(zkhost::toDoubles(zkhost::fieldOf(answers[0], "TreeEdge")),
+            (std::vector<double>{1, 1}));
+  EXPECT_EQ(zkhost::toDoubles(zkhost::fieldOf(answers[0], "FinishVertex")).size(), 3u);
+  EXPECT_EQ(
+      zkhost::toDouble(session().call(visitor, "getState", 1, {zkhost::string("TreeEdge")})[0]),
+      2.0);
+}
+
 }  // namespace

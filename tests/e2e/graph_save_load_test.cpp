@@ -125,6 +125,36 @@ TEST_F(GraphSaveLoadTest, ParallelEdgesLoadWithTheirOwnValues) {
   EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edges, "value", 1)), 2.0);
 }
 
+// A script may hand the saved graph and its records as objects of value classes: their
+// properties are read as the fields of a struct.
+TEST_F(GraphSaveLoadTest, ASaveGivenAsValueObjectsLoads) {
+  DYNClass* vertex = zkhost::valueClass("zelkor.test.values.SavedVertex", {"id", "value", "props"});
+  DYNClass* edge =
+      zkhost::valueClass("zelkor.test.values.SavedEdge", {"source", "target", "value", "props"});
+  DYNClass* graph =
+      zkhost::valueClass("zelkor.test.values.SavedGraph", {"props", "vdata", "edata", "directed"});
+  const Array saved = zkhost::valueObject(
+      graph, {datum("graph"),
+              zkhost::valueObjectRow(vertex, {{doubleScalar(3), doubleScalar(4), datum("v3")},
+                                              {uint32Scalar(8), doubleScalar(0), nullptr}}),
+              zkhost::valueObjectRow(
+                  edge, {{doubleScalar(3), doubleScalar(8), doubleScalar(2), datum("e")}}),
+              logicalScalar(false)});
+  Array g = construct();
+  load(g, saved);
+  EXPECT_FALSE(zkhost::toBool(get(g, "IsDirected")));
+  EXPECT_EQ(idsOf(get(g, "VertexIDs")), (std::vector<double>{3, 8}));
+  EXPECT_EQ(values(get(g, "EdgeVectors")), (std::vector<double>{3, 8}));
+  EXPECT_TRUE(vxArraysEqual(get(g, "Data").get(), datum("graph").get()));
+  const Array again = save(g);
+  const vxArray* vdata = zkhost::fieldOf(again, "vdata");
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(vdata, "value", 0)), 4.0);
+  EXPECT_TRUE(vxArraysEqual(zkhost::fieldOf(vdata, "props", 0), datum("v3").get()));
+  EXPECT_TRUE(vxIsEmpty(zkhost::fieldOf(vdata, "props", 1))) << "an unset property is no data";
+  EXPECT_TRUE(vxArraysEqual(zkhost::fieldOf(zkhost::fieldOf(again, "edata"), "props", 0),
+                            datum("e").get()));
+}
+
 TEST_F(GraphSaveLoadTest, AnEmptyGraphSavesAndLoadsAsAnEmptyGraphOfItsKind) {
   for (const bool directed : {true, false}) {
     SCOPED_TRACE(directed ? "directed" : "undirected");
