@@ -125,6 +125,19 @@ TEST_F(GraphSaveLoadTest, ParallelEdgesLoadWithTheirOwnValues) {
   EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edges, "value", 1)), 2.0);
 }
 
+// An empty datum is saved as it is but loads as no datum, as an empty "props" always does: the
+// loaded graph reads as one whose datum was never set, not as the saved 0-by-3 array.
+TEST_F(GraphSaveLoadTest, AnEmptyDatumLoadsBackAsNoDatum) {
+  Array g = graphWithEdges(true, {{0, 1}});
+  session().set(g, "Data", zkhost::emptyDouble(0, 3));
+  const Array saved = save(g);
+  EXPECT_EQ(zkhost::dimensions(zkhost::fieldOf(saved, "props")), (std::vector<vxSize>{0, 3}));
+  Array loaded = newGraph(true);
+  load(loaded, saved);
+  EXPECT_EQ(zkhost::describe(get(loaded, "Data")), zkhost::describe(get(newGraph(true), "Data")));
+  EXPECT_EQ(number(loaded, "EdgeCount"), 1.0);
+}
+
 // A script may hand the saved graph and its records as objects of value classes: their
 // properties are read as the fields of a struct.
 TEST_F(GraphSaveLoadTest, ASaveGivenAsValueObjectsLoads) {

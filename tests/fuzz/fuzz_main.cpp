@@ -17,6 +17,17 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZK_FUZZ_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZK_FUZZ_LEAK_CHECK 1
+#endif
+#endif
+#ifdef ZK_FUZZ_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "members.hpp"
 #include "scratch_dir.hpp"
 #include "steps.hpp"
@@ -127,9 +138,16 @@ bool runInChild(zkhost::Session& session, std::uint64_t seed, const std::vector<
     ssize_t written = ::write(fds[1], text.data(), text.size());
     (void)written;
     ::close(fds[1]);
+    bool leaked = false;
+#ifdef ZK_FUZZ_LEAK_CHECK
+    // _Exit skips the sanitizer's leak check at exit, so the child runs it here: the seed's
+    // objects are gone, and whatever it left unreachable is reported above this line.
+    leaked = __lsan_do_recoverable_leak_check() != 0;
+    if (leaked) std::printf("    FAILED: heap memory leaked\n");
+#endif
     std::fflush(stdout);
     std::fflush(stderr);
-    std::_Exit(failures.empty() ? 0 : 1);
+    std::_Exit(failures.empty() && !leaked ? 0 : 1);
   }
   ::close(fds[1]);
   std::string text;
@@ -186,9 +204,15 @@ void printSummary(const Stats& s, std::uint64_t seedsRun, std::uint64_t failed) 
   std::printf("endings:");
   for (const auto& [ending, n] : s.endings)
     std::printf(" %s %llu;", ending.c_str(), static_cast<unsigned long long>(n));
-  std::printf("\ndistinct graph error ids: %zu\n", s.errorIds.size());
+  std::printf("\ndistinct graph error ids: %zu of %zu\n", s.errorIds.size(),
+              zkfuzz::graphErrorIds().size());
   for (const auto& [id, n] : s.errorIds)
     std::printf("  %-34s %llu\n", id.c_str(), static_cast<unsigned long long>(n));
+  std::printf("never seen:");
+  for (const std::string& id : zkfuzz::graphErrorIds()) {
+    if (s.errorIds.count(id) == 0) std::printf(" %s", id.c_str());
+  }
+  std::printf("\n");
 }
 
 }  // namespace

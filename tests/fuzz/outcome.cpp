@@ -9,7 +9,6 @@
 #include "cx/except.hpp"
 
 namespace zkfuzz {
-namespace {
 
 const std::set<std::string>& graphErrorIds() {
   static const std::set<std::string> ids = {
@@ -19,6 +18,8 @@ const std::set<std::string>& graphErrorIds() {
   };
   return ids;
 }
+
+namespace {
 
 // The texts of the exceptions that pass through the library unconverted.
 bool passesThrough(const char* what) {

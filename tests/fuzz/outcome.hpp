@@ -8,9 +8,13 @@
 // traversal function. Anything else is a fault.
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace zkfuzz {
+
+// Every id of the library's error table.
+const std::set<std::string>& graphErrorIds();
 
 enum class Ending { answered, graphError, hostError, passedThrough, forbidden };
 
