@@ -91,6 +91,9 @@ void partsAsObjects(ArrayRef g) {
       "  Value = 4.5; the values of all vertices: %s\n",
       show(call1(g, "partProperty", {zkhost::string("value"), zkhost::string("vertex")})).c_str());
   std::printf("  its Data: %s\n", show(get(v, "Data")).c_str());
+  // An edge named by its ends: the hub's edge to 0 with the value and datum it was added with.
+  Array e = call1(g, "edge", {zkhost::doubleRow({5, 0})});
+  std::printf("Edge 5 -> 0: Value %g, Data %s\n", number(e, "Value"), show(get(e, "Data")).c_str());
 }
 
 void search(ArrayRef g) {
