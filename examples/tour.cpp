@@ -167,11 +167,20 @@ void closures(ArrayRef g) {
         show(call1(closure, "EdgeRange", {zkhost::doubleScalar(start), zkhost::doubleScalar(4)}))
             .c_str());
   }
-  // An edge file: a 32-bit count, then (source, target) records of 4-byte IDs.
+  // An edge file: a 32-bit count, then (source, target) records of 4-byte IDs, all little-endian.
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "tour_closure.edges";
   const std::uint32_t words[] = {3, 0, 1, 1, 2, 0, 2};
+  std::vector<unsigned char> bytes;
+  for (const std::uint32_t w : words) {
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<unsigned char>(w >> shift));
+  }
   std::FILE* f = std::fopen(file.c_str(), "wb");
-  std::fwrite(words, sizeof words[0], sizeof words / sizeof words[0], f);
+  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+    if (f) std::fclose(f);
+    std::printf("cannot write the edge file %s\n", file.c_str());
+    return;
+  }
   std::fclose(f);
   Array fromFile = session().construct("TransitiveClosure",
                                        {zkhost::string(file.string()), zkhost::doubleScalar(4)});
