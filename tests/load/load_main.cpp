@@ -102,6 +102,26 @@ std::vector<Change> changes(std::size_t count, std::uint64_t seed) {
   return c;
 }
 
+// The mixed changes both sides make, in the same order: removing a live vertex, or adding a
+// vertex joined by an edge to a live one. `remove(id)` removes vertex id; `addJoinedTo(id)`
+// adds a vertex with an edge to vertex id and answers the new vertex's ID. IDs 0 to
+// vertexCount - 1 are live at the start.
+template <class Remove, class AddJoinedTo>
+void applyChanges(unsigned vertexCount, std::size_t count, Remove remove, AddJoinedTo addJoinedTo) {
+  std::vector<unsigned> live(vertexCount);
+  for (unsigned k = 0; k < vertexCount; ++k) live[k] = k;
+  for (const Change& c : changes(count, 2)) {
+    const std::size_t i = c.pick % live.size();
+    if (c.remove && live.size() > 1) {
+      remove(live[i]);
+      live[i] = live.back();
+      live.pop_back();
+    } else {
+      live.push_back(addJoinedTo(live[i]));
+    }
+  }
+}
+
 // --- The plain side -----------------------------------------------------------------------
 
 struct PlainVertex {
@@ -130,25 +150,20 @@ void plainSide(const Sizes& s) {
   for (const auto& p : pairs) boost::add_edge(table[p.first], table[p.second], g);
   const double build = seconds(t);
   t = std::chrono::steady_clock::now();
-  std::vector<unsigned> live(s.vertices);
-  for (unsigned k = 0; k < s.vertices; ++k) live[k] = k;
-  for (const Change& c : changes(s.changes, 2)) {
-    const std::size_t i = c.pick % live.size();
-    if (c.remove && live.size() > 1) {
-      auto v = table[live[i]];
-      boost::clear_vertex(v, g);
-      boost::remove_vertex(v, g);
-      table[live[i]] = nullptr;
-      live[i] = live.back();
-      live.pop_back();
-    } else {
-      auto v = boost::add_vertex(g);
-      g[v].id = static_cast<unsigned>(table.size());
-      table.push_back(v);
-      boost::add_edge(v, table[live[i]], g);
-      live.push_back(g[v].id);
-    }
-  }
+  applyChanges(
+      s.vertices, s.changes,
+      [&](unsigned id) {
+        boost::clear_vertex(table[id], g);
+        boost::remove_vertex(table[id], g);
+        table[id] = nullptr;
+      },
+      [&](unsigned id) {
+        auto v = boost::add_vertex(g);
+        g[v].id = static_cast<unsigned>(table.size());
+        table.push_back(v);
+        boost::add_edge(v, table[id], g);
+        return g[v].id;
+      });
   const double mixed = seconds(t);
   std::printf(
       "plain Boost: build %.2f s, %zu changes %.2f s, %zu vertices %zu edges, peak %.0f MiB\n",
@@ -171,20 +186,14 @@ void ourSide(const Sizes& s) {
     matrix.reset();
 
     t = std::chrono::steady_clock::now();
-    std::vector<unsigned> live(s.vertices);
-    for (unsigned k = 0; k < s.vertices; ++k) live[k] = k;
-    for (const Change& c : changes(s.changes, 2)) {
-      const std::size_t i = c.pick % live.size();
-      if (c.remove && live.size() > 1) {
-        session.call(g, "removeVertex", 0, {zkhost::uint32Scalar(live[i])});
-        live[i] = live.back();
-        live.pop_back();
-      } else {
-        Array id = std::move(session.call(g, "addVertex", 1).front());
-        session.call(g, "addEdge", 1, {id, zkhost::uint32Scalar(live[i])});
-        live.push_back(static_cast<unsigned>(zkhost::toDouble(id)));
-      }
-    }
+    applyChanges(
+        s.vertices, s.changes,
+        [&](unsigned id) { session.call(g, "removeVertex", 0, {zkhost::uint32Scalar(id)}); },
+        [&](unsigned id) {
+          Array added = std::move(session.call(g, "addVertex", 1).front());
+          session.call(g, "addEdge", 1, {added, zkhost::uint32Scalar(id)});
+          return static_cast<unsigned>(zkhost::toDouble(added));
+        });
     const double mixed = seconds(t);
 
     t = std::chrono::steady_clock::now();
