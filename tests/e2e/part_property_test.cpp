@@ -2,6 +2,7 @@
 // column of IDs, a matrix or row of ID pairs), what it gets back, and the refusals of each
 // input, with their exact arguments.
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -211,14 +212,15 @@ TEST_F(PartPropertyTest, Refusals) {
        [] { return argList(string("value"), zkhost::doubleScalar(-1)); },
        "VertexIDOutOfRange",
        {-1, 0, 4294967295}},
-      // IDs are read as every Graph method reads them: by value, of the ID classes only.
-      {"fractional ID",
-       [] { return argList(string("value"), zkhost::doubleScalar(1.9)); },
-       "BadVertexIDType",
-       {"double"}},
-      {"fractional end of a pair",
+      // IDs are read as every Graph method reads them: by value, truncated toward zero.
+      {"fractional ID past the graph",
+       [] { return argList(string("value"), zkhost::doubleScalar(7.9)); },
+       "VertexIDOutOfRange",
+       {7, 0, 2}},
+      {"NaN end of a pair",
        [] {
-         return argList(string("value"), zkhost::doubleRow({0, 0.5}));
+         return argList(string("value"),
+                        zkhost::doubleRow({0, std::numeric_limits<double>::quiet_NaN()}));
        },
        "BadVertexIDType",
        {"double"}},
@@ -226,9 +228,11 @@ TEST_F(PartPropertyTest, Refusals) {
        [] { return argList(string("value"), zkhost::numericScalar(vxINT8_CLASS, -3)); },
        "VertexIDOutOfRange",
        {-3, 0, 4294967295u}},
-      {"single pairs with a fraction",
+      {"single pairs with an infinity",
        [] {
-         return argList(string("value"), zkhost::numericRow(vxSINGLE_CLASS, {0, 0.5}));
+         return argList(
+             string("value"),
+             zkhost::numericRow(vxSINGLE_CLASS, {0, std::numeric_limits<double>::infinity()}));
        },
        "BadVertexIDType",
        {"single"}},
