@@ -17,7 +17,7 @@ const CatalogueEntry entries[] = {
     {"BadVertexDescriptor", "The vertex descriptor {1} does not refer to a vertex of the graph."},
     {"BadVertexID", "Vertex {1} is no longer part of the graph."},
     {"BadVertexIDSize", "Vertex IDs of {1} bytes are not supported; the supported ID widths in bits are {2}."},
-    {"BadVertexIDType", "Vertex IDs cannot be of class {1}."},
+    {"BadVertexIDType", "Vertex IDs must be finite numbers in the 64-bit integer range; the array of class {1} is not numeric, or holds NaN, an infinity or a value outside that range."},
     {"CannotCreateEdgeData", "Cannot create the edge data of {1} edges (element {2}, {3})."},
     {"CannotCreateGraphData", "Cannot create the saved data of a graph with {1} vertices and {2} edges ({3})."},
     {"CannotCreateVertexData", "Cannot create the vertex data of {1} vertices (element {2}, {3})."},

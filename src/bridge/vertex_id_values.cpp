@@ -19,7 +19,7 @@ std::optional<std::int64_t> wholeScalarValue(const vxArray* a) {
       vxGetClassID(a),
       [&](auto tag) -> Answer {
         using T = typename decltype(tag)::type;
-        return exactWholeNumber(vxElementAt<T>(a, 0));
+        return truncatedWholeNumber(vxElementAt<T>(a, 0));
       },
       []() -> Answer { return std::nullopt; });  // unreachable: the numeric flag was checked
 }
@@ -31,12 +31,7 @@ std::int64_t vertexCountAt(const vxArray* a, vxIndex k) {
         using T = typename decltype(tag)::type;
         const vxSize count = vxGetNumberOfElements(a);
         if (k >= count) zkbridge::raiseMessage(ZELKOR::graphs::NumericMustBeScalar(count));
-        const T v = vxElementAt<T>(a, k);
-        if constexpr (std::is_floating_point_v<T>) {
-          return wholeElementValue<double>(std::trunc(static_cast<double>(v)), a);
-        } else {
-          return wholeElementValue<T>(v, a);
-        }
+        return wholeElementValue<T>(vxElementAt<T>(a, k), a);
       },
       [&]() -> std::int64_t {
         zkbridge::raiseMessage(ZELKOR::graphs::NotANumericType(vxGetClassName(a)));

@@ -1,18 +1,18 @@
 // Vertex IDs read from numeric host arrays, by value: the one reader of every member that takes
 // vertex IDs or (source, target) pairs.
 //
-// A vertex ID is a whole number from 0 to 4294967295; an element is taken by its value in its
-// own class, never cut or wrapped into that range. Two refusals, each naming only what is
-// true of the element:
-//  - a whole number outside the accepted bounds raises VertexIDOutOfRange(value, lo, hi) with
-//    the value exactly (a negative int32 -1 is -1, a double 2^32 is 4294967296);
-//  - an element that no 64-bit signed integer states exactly (NaN, an infinity, a fraction, a
-//    magnitude of 2^63 or more) raises BadVertexIDType(class name of the array).
+// A vertex ID is a whole number from 0 to 4294967295. An element is taken by its value in its
+// own class, a fraction truncated toward zero (1.9 is 1, -0.5 is 0), and never cut or wrapped
+// into that range. Two refusals, each naming only what is true of the element:
+//  - a value outside the accepted bounds raises VertexIDOutOfRange(value, lo, hi) with the
+//    truncated value exactly (a negative int32 -1 is -1, a double 2^32 is 4294967296);
+//  - an element that no 64-bit signed integer states after truncation (NaN, an infinity, a
+//    magnitude of 2^63 or more) raises BadVertexIDType(class name of the array): it is no ID,
+//    and its value cannot be named as one.
 // The readers take the ID classes double, int32, uint32 and uint64; any other class raises
 // PartIdMustBeNumeric(class name), also for an array without elements.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <list>
@@ -58,15 +58,16 @@ R dispatchVertexIdClass(const vxArray* a, F&& f) {
   }
 }
 
-// The value as the whole number it is, exactly; nothing for a value that no 64-bit signed
-// integer states exactly (NaN, an infinity, a fraction, a magnitude of 2^63 or more).
+// The value truncated toward zero, as the signed 64-bit integer it then is; nothing for a value
+// that no such integer states (NaN, an infinity, a magnitude of 2^63 or more).
 template <class T>
-std::optional<std::int64_t> exactWholeNumber(T v) {
+std::optional<std::int64_t> truncatedWholeNumber(T v) {
   if constexpr (std::is_floating_point_v<T>) {
-    // -2^63 and 2^63 as doubles; the cast below is defined strictly inside them.
+    // -2^63 and 2^63 as doubles: inside them the cast, which truncates, is defined. NaN fails
+    // both comparisons.
     constexpr double limit = 9223372036854775808.0;
     const double x = static_cast<double>(v);
-    if (!(std::trunc(x) == x && x > -limit && x < limit)) return std::nullopt;
+    if (!(x >= -limit && x < limit)) return std::nullopt;
     return static_cast<std::int64_t>(x);
   } else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) {
     if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -78,11 +79,11 @@ std::optional<std::int64_t> exactWholeNumber(T v) {
   }
 }
 
-// The element's value as a whole number, exactly; BadVertexIDType(class name of a) for a value
-// that no 64-bit signed integer states exactly.
+// The element's value truncated toward zero; BadVertexIDType(class name of a) for a value that
+// no 64-bit signed integer states after that.
 template <class T>
 std::int64_t wholeElementValue(T v, const vxArray* a) {
-  const std::optional<std::int64_t> whole = exactWholeNumber(v);
+  const std::optional<std::int64_t> whole = truncatedWholeNumber(v);
   if (!whole) zkbridge::raiseMessage(ZELKOR::graphs::BadVertexIDType(vxGetClassName(a)));
   return *whole;
 }
@@ -95,24 +96,23 @@ inline VertexId vertexIdWithin(std::int64_t value, VertexIdBounds bounds) {
   return static_cast<VertexId>(value);
 }
 
-// Element k of an ID-class array as an exact whole number (class checked first).
+// Element k of an ID-class array as a whole number, truncated (class checked first).
 std::int64_t wholeIdValueAt(const vxArray* a, vxIndex k);
 
-// The value of a numeric scalar of any class when it is a whole number in the signed 64-bit
-// range (IDs stored in records: a double 5, a uint8 5 and a uint32 5 all mean vertex 5); nothing
-// otherwise, for the caller to refuse with an error of its own. Errors, in vxscalar's order: a
-// null array InternalNullPtr("vxscalar", "a"); not a scalar NumericMustBeScalar(element
-// count); not numeric NumericMustBeNumeric(class name).
+// The value of a numeric scalar of any class, truncated toward zero, when a signed 64-bit
+// integer states it (IDs stored in records: a double 5, a double 5.5, a uint8 5 and a uint32 5
+// all mean vertex 5); nothing otherwise, for the caller to refuse with an error of its own.
+// Errors, in vxscalar's order: a null array InternalNullPtr("vxscalar", "a"); not a scalar
+// NumericMustBeScalar(element count); not numeric NumericMustBeNumeric(class name).
 std::optional<std::int64_t> wholeScalarValue(const vxArray* a);
 
-// Element k of a numeric array of any class as a vertex count, by value: a fraction is
-// truncated toward zero, and a value that no 64-bit signed integer states exactly after that
-// (NaN, an infinity, a magnitude of 2^63 or more) raises BadVertexIDType(class name). The sign
-// is kept: the caller refuses negative counts with the range it knows. A class that is not
-// numeric raises NotANumericType(class name); k past the elements NumericMustBeScalar(count).
+// Element k of a numeric array of any class as a vertex count, read as an ID is (truncated,
+// BadVertexIDType for what no 64-bit signed integer states). The sign is kept: the caller
+// refuses negative counts with the range it knows. A class that is not numeric raises
+// NotANumericType(class name); k past the elements NumericMustBeScalar(count).
 std::int64_t vertexCountAt(const vxArray* a, vxIndex k);
 
-// One ID per element, in column order, each whole and inside the bounds. The first element
+// One ID per element, in column order, each truncated and inside the bounds. The first element
 // refused stops the read; nothing is kept.
 VertexIdList checkedIdListFromArray(const vxArray* a, VertexIdBounds bounds);
 
@@ -126,13 +126,13 @@ enum class PairWalk {
   RowByRow,
 };
 
-// floor(count / 2) pairs of consecutive elements of the walk, each end whole and inside the
+// floor(count / 2) pairs of consecutive elements of the walk, each end truncated and inside the
 // bounds; an odd last element is not read.
 VertexIdPairs checkedEdgePairsFromArray(const vxArray* a, VertexIdBounds bounds,
                                         PairWalk walk = PairWalk::ByShape);
 
 // The readers of members that take any ID and look it up themselves (partProperty and the
-// closure queries): elements of any numeric class are read by value, each a whole number from
+// closure queries): elements of any numeric class are read by value, each truncated and from
 // 0 to 4294967295 (refused as above); an array of another class raises BadVertexIDType(class
 // name). The pairs walk row by row.
 VertexIdList idListFromArray(const vxArray* a);

@@ -33,10 +33,11 @@ gphGraphHandle* graphHandleArgument(const vxArray* a) {
   return objectArrayElementAs<gphGraphHandle>(a, 0);
 }
 
-// A numeric scalar of any class holding a vertex ID, read by value (a double 2, an int8 2 and a
-// uint64 2 are all vertex 2); a value that is not a whole number raises BadVertexIDType and a
-// negative or too large one VertexIDOutOfRange, as the Graph methods refuse IDs. Whether the
-// graph has that vertex is for the search to say.
+// A numeric scalar of any class holding a vertex ID, read by value and truncated toward zero
+// (a double 2, a double 2.5, an int8 2 and a uint64 2 are all vertex 2); NaN, an infinity or a
+// value no 64-bit integer holds raises BadVertexIDType and a negative or too large one
+// VertexIDOutOfRange, as the Graph methods refuse IDs. Whether the graph has that vertex is for
+// the search to say.
 unsigned startIdArgument(const vxArray* a) {
   if (!vxIsScalar(a)) {
     raiseArgMustBeScalar(ArgMustBeScalar(1, static_cast<std::int64_t>(vxGetNumberOfDimensions(a))));

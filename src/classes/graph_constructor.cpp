@@ -50,9 +50,10 @@ struct CheckedEdgeMatrix {
   std::int64_t largest = -1;
 };
 
-// Every element of a double, int32 or uint64 matrix must be a whole number that a vertex ID
-// can be; the copy holds them as uint32, so the graph converts nothing. Matrices of classes
-// that IDs cannot have are passed on unchecked: the graph refuses them before it adds anything.
+// Every element of a double, int32 or uint64 matrix, a fraction truncated toward zero, must be
+// a value that a vertex ID can be; the copy holds them as uint32, so the graph converts nothing.
+// Matrices of classes that IDs cannot have are passed on unchecked: the graph refuses them before
+// it adds anything.
 CheckedEdgeMatrix checkEdgeMatrixIds(const vxArray* matrix) {
   CheckedEdgeMatrix checked;
   checked.ids = matrix;

@@ -12,8 +12,9 @@ void constructGraph(gphGraphHandle* handle, int nrhs, const DYNValue* prhs);
 
 // Builds the handle's new graph from an edge matrix (N-by-2 or 2-by-N) and the optional arrays
 // (null when absent): InitMatrixWrongDims and InitMatrixWrongShape for a matrix of another
-// shape, then the handle check, then the IDs of the matrix, each a whole number, and room for
-// the vertices 0 to its largest ID, before addEdgeVector adds anything.
+// shape, then the handle check, then the IDs of the matrix, each read as every ID is (a fraction
+// truncated toward zero), and room for the vertices 0 to its largest ID, before addEdgeVector
+// adds anything.
 void initFromEdgeVector(gphGraphHandle* handle, const vxArray* edgeVector,
                         const vxArray* vertexValues, const vxArray* edgeValues,
                         const vxArray* vertexData, const vxArray* edgeData);

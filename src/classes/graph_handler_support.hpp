@@ -29,8 +29,8 @@ const vxArray* requiredIdInput(int nrhs, const DYNValue* prhs, int k);
 // IDs raises EmptyGraph before any ID is looked at.
 VertexIdBounds graphIdRange(const gphGraphHandle* handle);
 
-// The IDs of a numeric argument, each a whole number inside the graph's range (EmptyGraph
-// first, then PartIdMustBeNumeric for a class IDs cannot have, then the refusals of
+// The IDs of a numeric argument, each truncated toward zero and inside the graph's range
+// (EmptyGraph first, then PartIdMustBeNumeric for a class IDs cannot have, then the refusals of
 // checkedIdListFromArray).
 VertexIdList idsInGraphRange(const gphGraphHandle* handle, const vxArray* ids);
 

@@ -2,7 +2,8 @@
 //
 // Both read the graph's range first, so a graph without vertices raises EmptyGraph; IDs outside
 // the range are not refused (isVertex answers false for them, isEdge lets the graph's lookup
-// refuse them), but every ID must be a whole number that a vertex ID can be.
+// refuse them), but every ID, a fraction truncated toward zero, must be a value that a vertex ID
+// can be.
 #include <list>
 
 #include "bridge/array_builders.hpp"

@@ -1,8 +1,8 @@
 // Graph.partProperty(name, parts): one property ("value" or "data") of many parts in one array.
 // The parts are a column of vertex IDs, a matrix of (source, target) ID pairs read two by two
 // along its rows, or a part type ("vertex" or "edge") for every part of that type. IDs are read
-// by value as every Graph method reads them. Output 1 is the list, or no array when there are
-// no parts.
+// by value, a fraction truncated toward zero, as every Graph method reads them. Output 1 is the
+// list, or no array when there are no parts.
 #include <string>
 #include <utility>
 
@@ -38,7 +38,7 @@ OwnedArray partPropertyOfIds(gphGraphHandle* handle, const std::string& name, co
   if (ndims != 2) {
     raisePartIdMustBeMatrix(PartIdMustBeMatrix(ndims, ids->get_dimensions()[0], vxGetN(ids)));
   }
-  // Any whole ID is read; the graph's lookups refuse those that name no vertex.
+  // Any ID from 0 to 4294967295 is read; the graph's lookups refuse those that name no vertex.
   if (vxGetN(ids) == 1) {
     const VertexIdList list = idListFromArray(ids);
     return dereferenceGraphHandle(handle)->partProperty(name, &list);

@@ -18,10 +18,10 @@ namespace {
 
 using namespace ZELKOR::graphs;
 
-// The vertex IDs of input 1, of any numeric class, read by value (PartIdMustBeNumeric for an
-// input that is not numeric); the closure then refuses those it has no vertex for. The host
-// passes the input whenever a script does; a call without it has no IDs to answer for and is
-// refused rather than read past the inputs.
+// The vertex IDs of input 1, of any numeric class, read by value and truncated toward zero as
+// every ID reader does (PartIdMustBeNumeric for an input that is not numeric); the closure then
+// refuses those it has no vertex for. The host passes the input whenever a script does; a call
+// without it has no IDs to answer for and is refused rather than read past the inputs.
 VertexIdList closureIdsArgument(int nrhs, const DYNValue* prhs) {
   if (nrhs < 1) raiseEmptyVertexID(EmptyVertexID());
   const vxArray* ids = prhs[0].array();

@@ -125,6 +125,16 @@ void requireFields(const vxArray* datum, const std::vector<std::string>& fields,
   }
 }
 
+// Each datum fills one element of the list, so it must be a single struct or object, the first
+// as much as the later ones; the host's assignment would refuse an array of another size only
+// in its own terms.
+template <class NamePart>
+void requireOneElement(const vxArray* datum, const NamePart& namePart) {
+  using namespace ZELKOR::graphs;
+  const vxSize count = vxGetNumberOfElements(datum);
+  if (count != 1) raiseInitDataWrongSize(InitDataWrongSize(namePart(), "element", 1, count));
+}
+
 template <class G, class It>
 OwnedArray dataList(const gphGraph<G>& graph, It first, It last) {
   using namespace ZELKOR::graphs;
@@ -141,10 +151,12 @@ OwnedArray dataList(const gphGraph<G>& graph, It first, It last) {
   HostArrayVector index(1);
   std::uint64_t position = 1;
   for (It part = first; part != last; ++part, ++position) {
+    const auto namePart = [&] { return partName(graph, *part); };
     if (part != first) {
       datum = partData(graph, *part);
-      requireFields(datum.get(), fields, [&] { return partName(graph, *part); });
+      requireFields(datum.get(), fields, namePart);
     }
+    requireOneElement(datum.get(), namePart);
     index.setIndex(0, position);
     vxSubscriptedAssignment(list.get(), 1, index.data(), datum.get());
   }

@@ -44,8 +44,8 @@ std::int64_t wholeIdFieldValue(const vxArray* field, const char* context, const 
                                VertexIdBounds bounds) {
   const std::optional<std::int64_t> whole = wholeScalarValue(field);
   if (!whole) {
-    const std::string expected =
-        "whole number from " + std::to_string(bounds.lo) + " to " + std::to_string(bounds.hi);
+    const std::string expected = "number whose whole part is from " + std::to_string(bounds.lo) +
+                                 " to " + std::to_string(bounds.hi);
     raiseFieldTypeWrong(FieldTypeWrong(context, name, expected, vxGetClassName(field),
                                        vxGetNumberOfElements(field), ""));
   }

@@ -8,9 +8,9 @@
 // "props" holds a shared-data copy of the stored user data, or a 0-by-1 double for none.
 //
 // Loading reads and checks every record before it adds anything, so that a record that cannot
-// be read leaves the graph as it was. IDs are read by value from any numeric class; an ID that
-// is no whole number, or one that names no vertex, is refused with the value as the script gave
-// it (or, where no integer can state it, with its class).
+// be read leaves the graph as it was. IDs are read by value from any numeric class, a fraction
+// truncated toward zero as every ID reader does; an ID that names no vertex is refused with
+// that value (or, where no integer can state it, with its class).
 #pragma once
 
 #include <array>
@@ -44,9 +44,10 @@ inline const vxArray* recordField(const vxArray* records, vxIndex element, int f
 // The ID in an ID field of a record, in two steps so that several IDs can be read before any
 // is range-checked. `context` is "vertex data" or "edge data", `name` the field. Reading, in
 // order: vxscalar's errors (no array, not a scalar, not numeric); then FieldTypeWrong(context,
-// name, "whole number from lo to hi", class name, 1, "") for a value that is no whole number a
-// signed 64-bit integer holds. The range check (vertexIdWithin) raises
-// VertexIDOutOfRange(value, lo, hi) for a whole number outside the bounds.
+// name, "number whose whole part is from lo to hi", class name, 1, "") for a value that no
+// signed 64-bit integer holds once truncated toward zero (NaN, an infinity, a magnitude of 2^63
+// or more). The range check (vertexIdWithin) raises VertexIDOutOfRange(value, lo, hi) for a
+// truncated value outside the bounds.
 std::int64_t wholeIdFieldValue(const vxArray* field, const char* context, const char* name,
                                VertexIdBounds bounds);
 

@@ -162,9 +162,9 @@ TEST_F(GraphAddersTest, AddEdgeOnAGraphWithoutVerticesRaisesEmptyGraph) {
   EXPECT_GRAPH_ERROR(call1(empty, "addEdge", {doubleScalar(0), doubleScalar(0)}), "EmptyGraph");
 }
 
-// IDs are taken by value and must be whole numbers: nothing is cut or wrapped into a valid ID,
-// and the refusal names the value as given.
-TEST_F(GraphAddersTest, AddEdgeRefusesIdsThatAreNoWholeNumberInRange) {
+// IDs are taken by value, a fraction truncated toward zero: nothing is wrapped into a valid ID,
+// and the refusal names the truncated value.
+TEST_F(GraphAddersTest, AddEdgeRefusesIdsOutsideTheRangeByValue) {
   struct Case {
     const char* name;
     Array id;
@@ -172,14 +172,14 @@ TEST_F(GraphAddersTest, AddEdgeRefusesIdsThatAreNoWholeNumberInRange) {
     std::vector<zktest::ErrorArg> expected;
   };
   const Case cases[] = {
-      {"a fraction", doubleScalar(1.5), "BadVertexIDType", {"double"}},
+      {"a fraction past the range", doubleScalar(3.5), "VertexIDOutOfRange", {3, 0, 2}},
       {"NaN", doubleScalar(kNaN), "BadVertexIDType", {"double"}},
       {"infinity",
        doubleScalar(std::numeric_limits<double>::infinity()),
        "BadVertexIDType",
        {"double"}},
       {"a negative double", doubleScalar(-1), "VertexIDOutOfRange", {-1, 0, 2}},
-      {"a negative fraction", doubleScalar(-0.5), "BadVertexIDType", {"double"}},
+      {"a negative fraction", doubleScalar(-1.5), "VertexIDOutOfRange", {-1, 0, 2}},
       {"a negative int32",
        zkhost::numericScalar(vxINT32_CLASS, -1),
        "VertexIDOutOfRange",

@@ -76,7 +76,12 @@ TEST_F(GraphPartsTest, VertexAndEdgeRefuseWhatNamesNoPart) {
   const RefusedCall cases[] = {
       {"vertex of nothing", &g, "vertex", zkhost::emptyDouble(), "EmptyVertexID", {}},
       {"vertex beyond the range", &g, "vertex", doubleScalar(7), "VertexIDOutOfRange", {7, 0, 2}},
-      {"vertex of a fraction", &g, "vertex", doubleScalar(1.9), "BadVertexIDType", {"double"}},
+      {"vertex of a fraction past the range",
+       &g,
+       "vertex",
+       doubleScalar(3.9),
+       "VertexIDOutOfRange",
+       {3, 0, 2}},
       {"vertex of a negative int32",
        &g,
        "vertex",

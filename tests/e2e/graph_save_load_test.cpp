@@ -4,6 +4,7 @@
 // the VertexIDs and EdgeVectors properties.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -379,15 +380,24 @@ std::vector<RefusedLoad> refusedLoads() {
        },
        "BadVertexID",
        {1}},
-      {"a fractional edge end",
+      {"an edge end that is NaN",
+       [] {
+         return savedGraph(doubleScalar(0), oneVertex(),
+                           edgeRecords({{doubleScalar(std::numeric_limits<double>::quiet_NaN()),
+                                         uint32Scalar(0), doubleScalar(0), nullptr}}),
+                           logicalScalar(true));
+       },
+       "FieldTypeWrong",
+       {"edge data", "source", "number whose whole part is from 0 to 0", "double", 1, ""}},
+      {"a fractional edge end past the largest ID",
        [] {
          return savedGraph(
              doubleScalar(0), oneVertex(),
-             edgeRecords({{doubleScalar(0.5), uint32Scalar(0), doubleScalar(0), nullptr}}),
+             edgeRecords({{doubleScalar(1.5), uint32Scalar(0), doubleScalar(0), nullptr}}),
              logicalScalar(true));
        },
-       "FieldTypeWrong",
-       {"edge data", "source", "whole number from 0 to 0", "double", 1, ""}},
+       "VertexIDOutOfRange",
+       {1, 0, 0}},
       {"an edge value that is text",
        [] {
          return savedGraph(doubleScalar(0), oneVertex(),

@@ -1,5 +1,6 @@
 // Graph.topologicalSort, Graph.depthFirstTraverse and Graph.shortestPaths through the host.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,12 @@ TEST_F(GraphTraversalsTest, DepthFirstTraverseRefusesStartsThatNameNoVertex) {
       {"a text", &g, zkhost::string("a"), "PartIdMustBeNumeric", {"char"}},
       {"texts", &g, zkhost::string("ab"), "PartIdMustBeNumeric", {"char"}},
       {"a struct", &g, zkhost::structScalar({}), "PartIdMustBeNumeric", {"struct"}},
-      {"a fraction", &g, doubleScalar(0.25), "BadVertexIDType", {"double"}},
+      {"a fraction past the range", &g, doubleScalar(2.5), "VertexIDOutOfRange", {2, 0, 1}},
+      {"NaN",
+       &g,
+       doubleScalar(std::numeric_limits<double>::quiet_NaN()),
+       "BadVertexIDType",
+       {"double"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

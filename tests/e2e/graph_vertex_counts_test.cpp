@@ -84,7 +84,7 @@ TEST_F(GraphVertexCountsTest, ConstructorCountsAreReadByValue) {
   }
 }
 
-TEST_F(GraphVertexCountsTest, EdgeMatrixIdsMustBeWholeNumbersThatIdsCanBe) {
+TEST_F(GraphVertexCountsTest, EdgeMatrixIdsMustBeValuesThatIdsCanBe) {
   struct Case {
     const char* name;
     Array matrix;
@@ -94,7 +94,14 @@ TEST_F(GraphVertexCountsTest, EdgeMatrixIdsMustBeWholeNumbersThatIdsCanBe) {
   const Case cases[] = {
       {"NaN", zkhost::doubleMatrix({{0, 1}, {kNaN, 2}}), "BadVertexIDType", {"double"}},
       {"an infinity", zkhost::doubleMatrix({{kInfinity, 1}}), "BadVertexIDType", {"double"}},
-      {"a fraction", zkhost::doubleMatrix({{0, 1.5}}), "BadVertexIDType", {"double"}},
+      {"beyond any 64-bit integer",
+       zkhost::doubleMatrix({{0, 1e300}}),
+       "BadVertexIDType",
+       {"double"}},
+      {"a negative fraction",
+       zkhost::doubleMatrix({{0, 1}, {-1.5, 2}}),
+       "VertexIDOutOfRange",
+       {-1, 0, 4294967295LL}},
       {"a negative double",
        zkhost::doubleMatrix({{0, 1}, {-1, 2}}),
        "VertexIDOutOfRange",

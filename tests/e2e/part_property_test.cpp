@@ -2,6 +2,7 @@
 // column of IDs, a matrix or row of ID pairs), what it gets back, and the refusals of each
 // input, with their exact arguments.
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,6 +156,75 @@ TEST_F(PartPropertyTest, DataLists) {
   }
 }
 
+// Every datum fills one element of the list: a struct array of another size, later or first, by
+// a vertex or an edge list, is refused with the part named, never by the host's assignment, and
+// leaves nothing behind.
+TEST_F(PartPropertyTest, DataOfAnotherSizeNamesThePart) {
+  auto one = [] { return zkhost::structScalar({{"a", zkhost::doubleScalar(1)}}); };
+  auto two = [] { return zkhost::structRow({"a"}, {{zkhost::doubleScalar(1)}, {nullptr}}); };
+  struct Case {
+    const char* what;
+    Array first, second;  // the data of vertex 0 and 1, and of the edges 0->1 and 1->2
+    std::function<Array()> parts;
+    std::vector<zktest::ErrorArg> expected;
+  };
+  const Case cases[] = {
+      {"all vertices, the later one 1-by-2",
+       one(),
+       two(),
+       [] { return zkhost::string("vertex"); },
+       {"vertex 1", "element", 1, 2}},
+      {"a vertex list, the later one 1-by-2",
+       one(),
+       two(),
+       [] {
+         return zkhost::uint32Matrix({{0}, {1}});
+       },
+       {"vertex 1", "element", 1, 2}},
+      {"a vertex list, the first one 1-by-2",
+       two(),
+       one(),
+       [] {
+         return zkhost::uint32Matrix({{0}, {1}});
+       },
+       {"vertex 0", "element", 1, 2}},
+      {"all edges, the later one 1-by-2",
+       one(),
+       two(),
+       [] { return zkhost::string("edge"); },
+       {"edge (1, 2)", "element", 1, 2}},
+      {"an edge list, the later one 1-by-2",
+       one(),
+       two(),
+       [] {
+         return zkhost::uint32Matrix({{0, 1}, {1, 2}});
+       },
+       {"edge (1, 2)", "element", 1, 2}},
+      {"an edge list, the first one 1-by-2",
+       two(),
+       one(),
+       [] {
+         return zkhost::uint32Matrix({{0, 1}, {1, 2}});
+       },
+       {"edge (0, 1)", "element", 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Array g = graphWithEdges(true, {{0, 1}, {1, 2}});
+    set(vertexOf(g, 0), "Data", c.first);
+    set(vertexOf(g, 1), "Data", c.second);
+    set(vertexOf(g, 2), "Data", c.first);
+    set(edgeOf(g, 0, 1), "Data", c.first);
+    set(edgeOf(g, 1, 2), "Data", c.second);
+    const Array parts = c.parts();
+    EXPECT_TRUE(zktest::raisesGraphErrorWith(
+        [&] {
+          partProperty(g, {zkhost::string("data"), parts});
+        },
+        "InitDataWrongSize", c.expected));
+  }
+}
+
 TEST_F(PartPropertyTest, Refusals) {
   using zkhost::string;
   using zktest::argList;
@@ -211,14 +281,15 @@ TEST_F(PartPropertyTest, Refusals) {
        [] { return argList(string("value"), zkhost::doubleScalar(-1)); },
        "VertexIDOutOfRange",
        {-1, 0, 4294967295}},
-      // IDs are read as every Graph method reads them: by value, of the ID classes only.
-      {"fractional ID",
-       [] { return argList(string("value"), zkhost::doubleScalar(1.9)); },
-       "BadVertexIDType",
-       {"double"}},
-      {"fractional end of a pair",
+      // IDs are read as every Graph method reads them: by value, truncated toward zero.
+      {"fractional ID past the graph",
+       [] { return argList(string("value"), zkhost::doubleScalar(7.9)); },
+       "VertexIDOutOfRange",
+       {7, 0, 2}},
+      {"NaN end of a pair",
        [] {
-         return argList(string("value"), zkhost::doubleRow({0, 0.5}));
+         return argList(string("value"),
+                        zkhost::doubleRow({0, std::numeric_limits<double>::quiet_NaN()}));
        },
        "BadVertexIDType",
        {"double"}},
@@ -226,9 +297,11 @@ TEST_F(PartPropertyTest, Refusals) {
        [] { return argList(string("value"), zkhost::numericScalar(vxINT8_CLASS, -3)); },
        "VertexIDOutOfRange",
        {-3, 0, 4294967295u}},
-      {"single pairs with a fraction",
+      {"single pairs with an infinity",
        [] {
-         return argList(string("value"), zkhost::numericRow(vxSINGLE_CLASS, {0, 0.5}));
+         return argList(
+             string("value"),
+             zkhost::numericRow(vxSINGLE_CLASS, {0, std::numeric_limits<double>::infinity()}));
        },
        "BadVertexIDType",
        {"single"}},

@@ -270,17 +270,20 @@ TEST_F(TransitiveClosureClass, MethodRefusals) {
                      one(zkhost::doubleRow({0, 9, 10})),
                      "VertexIDOutOfRange",
                      {9, 0, 5}});
-    // IDs are read by value from any numeric class, whole numbers from 0 to 4294967295.
-    cases.push_back(
-        {"fractional ID", method, one(zkhost::doubleScalar(1.5)), "BadVertexIDType", {"double"}});
+    // IDs are read by value from any numeric class, truncated toward zero, from 0 to 4294967295.
+    cases.push_back({"fractional ID at the vertex count",
+                     method,
+                     one(zkhost::doubleScalar(6.5)),
+                     "VertexIDOutOfRange",
+                     {6, 0, 5}});
     cases.push_back({"negative int8 ID",
                      method,
                      one(zkhost::numericRow(vxINT8_CLASS, {1, -1})),
                      "VertexIDOutOfRange",
                      {-1, 0, 4294967295u}});
-    cases.push_back({"fractional single ID",
+    cases.push_back({"single beyond any 64-bit integer",
                      method,
-                     one(zkhost::numericRow(vxSINGLE_CLASS, {0.5f})),
+                     one(zkhost::numericRow(vxSINGLE_CLASS, {1e30f})),
                      "BadVertexIDType",
                      {"single"}});
     cases.push_back({"ID beyond 32 bits",

@@ -49,7 +49,9 @@ resource_core::BaseMsgID record(const char* id, std::string text) {
 TEST_F(MsgIDException, ComposesItsIdAndRendersItsText) {
   const TestMsgIDError error(record("BadVertexIDType", "cell"));
   EXPECT_EQ(error.errorIdText(), "ZELKOR:graphs:BadVertexIDType");
-  EXPECT_STREQ(error.what(), "Vertex IDs cannot be of class cell.");
+  EXPECT_STREQ(error.what(),
+               "Vertex IDs must be finite numbers in the 64-bit integer range; the array of class "
+               "cell is not numeric, or holds NaN, an infinity or a value outside that range.");
   const IException& asHost = error;
   EXPECT_EQ(asHost.what(), error.what());  // one cached text, the same pointer
   const TestMsgIDError copy(error);
@@ -59,7 +61,9 @@ TEST_F(MsgIDException, ComposesItsIdAndRendersItsText) {
 
 TEST_F(MsgIDException, UnicodeTextsAreUtf16OfWhat) {
   const TestMsgIDError error(record("BadVertexIDType", "\xc3\xa9\xf0\x9d\x84\x9e"));
-  const std::u16string expected = u"Vertex IDs cannot be of class \u00e9\U0001D11E.";
+  const std::u16string expected =
+      u"Vertex IDs must be finite numbers in the 64-bit integer range; the array of class "
+      u"\u00e9\U0001D11E is not numeric, or holds NaN, an infinity or a value outside that range.";
   EXPECT_EQ(error.ToUstringImpl(), expected);
   EXPECT_EQ(error.GetUnicodeMessageTxt(), expected);
 }

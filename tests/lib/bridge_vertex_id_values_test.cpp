@@ -1,6 +1,6 @@
 // Vertex IDs, (source, target) pairs and vertex counts read by value from numeric arrays: the
-// classes IDs can have, whole values in and out of their bounds, the two pair walks, and the
-// count reader that truncates.
+// classes IDs can have, fractions truncated toward zero, values in and out of their bounds, the
+// two pair walks, and the count reader that reads as the ID readers do.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -44,6 +44,10 @@ TEST_F(VertexIdValues, EachIdClassIsReadByValueInColumnOrder) {
   const Case cases[] = {
       {"double", rowOf<double>({1, 0, 2}), {1, 0, 2}},
       {"double 4294967295", scalarOf<double>(4294967295.0), {4294967295u}},
+      {"double fractions, truncated toward zero",
+       rowOf<double>({1.9, 0.5, -0.5, -0.0, 2.999}),
+       {1, 0, 0, 0, 2}},
+      {"double 4294967295.9", scalarOf<double>(4294967295.9), {4294967295u}},
       {"int32", rowOf<std::int32_t>({70000, 0}), {70000, 0}},
       {"uint32", rowOf<std::uint32_t>({4294967295u, 7}), {4294967295u, 7}},
       {"uint64", rowOf<std::uint64_t>({5, 4294967295u}), {5, 4294967295u}},
@@ -57,24 +61,30 @@ TEST_F(VertexIdValues, EachIdClassIsReadByValueInColumnOrder) {
   }
 }
 
-// The readers of partProperty and the closure queries take any numeric class by value and
-// refuse, as the others do, what is no ID; a class that is not numeric is BadVertexIDType.
+// The readers of partProperty and the closure queries take any numeric class by value, truncate
+// as the others do and refuse what is no ID; a class that is not numeric is BadVertexIDType.
 TEST_F(VertexIdValues, ListsAndPairsOfAnyNumericClassForMembersThatLookIdsUp) {
   EXPECT_EQ(asVector(idListFromArray(rowOf<std::int8_t>({3, 0}).get())), (Ids{3, 0}));
   EXPECT_EQ(asVector(idListFromArray(rowOf<std::uint16_t>({65535}).get())), (Ids{65535}));
   EXPECT_EQ(asVector(idListFromArray(rowOf<float>({2, 1}).get())), (Ids{2, 1}));
+  EXPECT_EQ(asVector(idListFromArray(rowOf<float>({2.75f, 0.5f, -0.5f}).get())), (Ids{2, 0, 0}));
   EXPECT_EQ(asVector(idListFromArray(rowOf<std::int64_t>({4294967295}).get())), (Ids{4294967295u}));
   EXPECT_EQ(idPairsFromArray(matrixOf<std::int16_t>({{0, 1}, {2, 3}}).get()),
             (Pairs{{0, 1}, {2, 3}}));
+  EXPECT_EQ(idPairsFromArray(matrixOf<double>({{0.9, 1.1}, {2.5, 3.99}}).get()),
+            (Pairs{{0, 1}, {2, 3}}));
   EXPECT_GRAPH_ERROR(idListFromArray(rowOf<std::int8_t>({1, -1}).get()), "VertexIDOutOfRange", -1,
                      0, 4294967295u);
-  EXPECT_GRAPH_ERROR(idListFromArray(rowOf<float>({0.5f}).get()), "BadVertexIDType", "single");
+  EXPECT_GRAPH_ERROR(idListFromArray(rowOf<float>({-1.5f}).get()), "VertexIDOutOfRange", -1, 0,
+                     4294967295u);
+  EXPECT_GRAPH_ERROR(idListFromArray(rowOf<float>({9223372036854775808.0f}).get()),
+                     "BadVertexIDType", "single");
   EXPECT_GRAPH_ERROR(idPairsFromArray(charArray({1, 2}, "ab").get()), "BadVertexIDType", "char");
 }
 
-// Each refusal names what is true of the element: its exact value against the bounds, or the
-// class of an array whose element is no whole number; the first element in column order that
-// fails is the one named.
+// Each refusal names what is true of the element: its value, truncated toward zero, against the
+// bounds, or the class of an array whose element no 64-bit integer states (NaN, an infinity, a
+// magnitude of 2^63 or more); the first element in column order that fails is the one named.
 TEST_F(VertexIdValues, RefusesWhatIsNoIdInTheBounds) {
   struct Case {
     const char* name;
@@ -84,28 +94,60 @@ TEST_F(VertexIdValues, RefusesWhatIsNoIdInTheBounds) {
     std::vector<ErrorArg> expected;
   };
   const Case cases[] = {
-      {"a fraction", rowOf<double>({0, 1.9, 2}), any, "BadVertexIDType", {"double"}},
-      {"NaN", rowOf<double>({nan}), any, "BadVertexIDType", {"double"}},
+      {"NaN", rowOf<double>({0, nan}), any, "BadVertexIDType", {"double"}},
       {"an infinity", rowOf<double>({-inf}), any, "BadVertexIDType", {"double"}},
+      {"1e300", scalarOf<double>(1e300), any, "BadVertexIDType", {"double"}},
+      {"-1e300", scalarOf<double>(-1e300), any, "BadVertexIDType", {"double"}},
+      {"double 2^63", scalarOf<double>(9223372036854775808.0), any, "BadVertexIDType", {"double"}},
+      {"the largest double below 2^63",
+       scalarOf<double>(9223372036854774784.0),
+       any,
+       "VertexIDOutOfRange",
+       {9223372036854774784LL, 0, 4294967295u}},
+      {"double -2^63",
+       scalarOf<double>(-9223372036854775808.0),
+       any,
+       "VertexIDOutOfRange",
+       {std::numeric_limits<std::int64_t>::min(), 0, 4294967295u}},
       {"uint64 2^63",
        scalarOf<std::uint64_t>(std::uint64_t{1} << 63),
        any,
        "BadVertexIDType",
        {"uint64"}},
       {"double -1", scalarOf<double>(-1), any, "VertexIDOutOfRange", {-1, 0, 4294967295u}},
+      {"double -1.9 truncates to -1, not -2",
+       scalarOf<double>(-1.9),
+       any,
+       "VertexIDOutOfRange",
+       {-1, 0, 4294967295u}},
+      {"double 2^32",
+       scalarOf<double>(4294967296.0),
+       any,
+       "VertexIDOutOfRange",
+       {4294967296LL, 0, 4294967295u}},
+      {"double 2^32 + 0.5",
+       scalarOf<double>(4294967296.5),
+       any,
+       "VertexIDOutOfRange",
+       {4294967296LL, 0, 4294967295u}},
       {"double 2^32 + 1",
        scalarOf<double>(4294967297.0),
        any,
        "VertexIDOutOfRange",
        {4294967297LL, 0, 4294967295u}},
       {"int32 -1", scalarOf<std::int32_t>(-1), any, "VertexIDOutOfRange", {-1, 0, 4294967295u}},
+      {"uint64 2^32",
+       scalarOf<std::uint64_t>(std::uint64_t{1} << 32),
+       any,
+       "VertexIDOutOfRange",
+       {4294967296LL, 0, 4294967295u}},
       {"uint64 beyond 32 bits",
        scalarOf<std::uint64_t>(4294967299u),
        any,
        "VertexIDOutOfRange",
        {4294967299LL, 0, 4294967295u}},
       {"beyond the given bounds",
-       rowOf<double>({1, 0, 2}),
+       rowOf<double>({1.9, 0, 2}),
        {0, 1},
        "VertexIDOutOfRange",
        {2, 0, 1}},
@@ -193,12 +235,16 @@ TEST_F(VertexIdValues, EveryEndOfAPairIsReadLikeAnId) {
   OwnedArray negative = rowOf<std::int32_t>({-1, 2});
   EXPECT_GRAPH_ERROR(checkedEdgePairsFromArray(negative.get(), any, PairWalk::RowByRow),
                      "VertexIDOutOfRange", -1, 0, 4294967295u);
-  OwnedArray half = matrixOf<double>({{0.5, 1}});
-  EXPECT_GRAPH_ERROR(checkedEdgePairsFromArray(half.get(), any), "BadVertexIDType", "double");
+  OwnedArray fractions = matrixOf<double>({{0.5, 1.5}, {-0.5, 2.9}});
+  EXPECT_EQ(checkedEdgePairsFromArray(fractions.get(), any), (Pairs{{0, 1}, {0, 2}}));
+  EXPECT_GRAPH_ERROR(checkedEdgePairsFromArray(fractions.get(), {0, 1}), "VertexIDOutOfRange", 2, 0,
+                     1);
+  OwnedArray notANumber = matrixOf<double>({{0, nan}});
+  EXPECT_GRAPH_ERROR(checkedEdgePairsFromArray(notANumber.get(), any), "BadVertexIDType", "double");
 }
 
-// A count is any numeric scalar's value truncated toward zero, its sign kept for the caller's
-// range; only what no integer states after truncation is refused.
+// A count is any numeric scalar's value truncated toward zero, as an ID is, its sign kept for the
+// caller's range; only what no integer states after truncation is refused.
 TEST_F(VertexIdValues, CountsTruncateFractionsAndKeepTheirSign) {
   EXPECT_EQ(vertexCountAt(scalarOf<double>(2.7).get(), 0), 2);
   EXPECT_EQ(vertexCountAt(scalarOf<double>(-2.7).get(), 0), -2);
@@ -214,9 +260,9 @@ TEST_F(VertexIdValues, CountsTruncateFractionsAndKeepTheirSign) {
                      0);
 }
 
-// A record's ID is any numeric scalar that is a whole number, of whatever class; what is not has
-// no reading, and the record's reader names the field it came from.
-TEST_F(VertexIdValues, RecordScalarsOfEveryClassAreWholeNumbersOrNothing) {
+// A record's ID is any numeric scalar, of whatever class, truncated toward zero; what no 64-bit
+// integer states then has no reading, and the record's reader names the field it came from.
+TEST_F(VertexIdValues, RecordScalarsOfEveryClassTruncateOrAreNothing) {
   struct Case {
     const char* name;
     OwnedArray scalar;
@@ -230,7 +276,9 @@ TEST_F(VertexIdValues, RecordScalarsOfEveryClassAreWholeNumbersOrNothing) {
       {"uint64 at the int64 limit", scalarOf<std::uint64_t>(9223372036854775807u),
        9223372036854775807},
       {"uint64 past the int64 limit", scalarOf<std::uint64_t>(9223372036854775808u), std::nullopt},
-      {"fraction", scalarOf<float>(2.5f), std::nullopt},
+      {"fraction", scalarOf<float>(2.5f), 2},
+      {"negative fraction", scalarOf<double>(-2.5), -2},
+      {"beyond int64 as a double", scalarOf<double>(1e300), std::nullopt},
       {"NaN", scalarOf<double>(nan), std::nullopt},
       {"infinity", scalarOf<double>(inf), std::nullopt},
       {"2^63 as a double", scalarOf<double>(9223372036854775808.0), std::nullopt},

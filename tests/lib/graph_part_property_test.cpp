@@ -174,7 +174,8 @@ TYPED_TEST(PartPropertyTest, DataListsOfEachForm) {
 }
 
 // A data list takes its fields from the first part's datum and needs every later datum to have
-// exactly those fields; a part that does not is named in the error.
+// exactly those fields, and every datum, the first too, to be a single element; a part that does
+// not is named in the error.
 TYPED_TEST(PartPropertyTest, DataThatDoesNotFitTheList) {
   using Self = PartPropertyTest<TypeParam>;
   const Array ab = zkhost::structScalar({{"a", zkhost::doubleScalar(0)}, {"b", nullptr}});
@@ -182,6 +183,8 @@ TYPED_TEST(PartPropertyTest, DataThatDoesNotFitTheList) {
   const Array abc =
       zkhost::structScalar({{"a", nullptr}, {"b", nullptr}, {"c", zkhost::doubleScalar(1)}});
   const Array number = zkhost::doubleScalar(5);
+  const Array twoAb = zkhost::structRow({"a", "b"}, {{nullptr, nullptr}, {nullptr, nullptr}});
+  const Array noAb = zkhost::structRow({"a", "b"}, {});
   struct Case {
     const char* what;
     std::vector<const vxArray*> data;  // of vertices 0, 1, 2; edges 0->1 and 1->2 take 0 and 1
@@ -220,6 +223,36 @@ TYPED_TEST(PartPropertyTest, DataThatDoesNotFitTheList) {
        Self::byType("data", "vertex"),
        "InitDataWrongSize",
        {"vertex 1", "field", 2, 3}},
+      {"later datum a 1-by-2 struct",
+       {ab.get(), twoAb.get(), ab.get()},
+       Self::byType("data", "vertex"),
+       "InitDataWrongSize",
+       {"vertex 1", "element", 1, 2}},
+      {"later datum by ID a 1-by-2 struct",
+       {ab.get(), ab.get(), twoAb.get()},
+       Self::byIds("data", {1, 2}),
+       "InitDataWrongSize",
+       {"vertex 2", "element", 1, 2}},
+      {"first datum a 1-by-2 struct",
+       {twoAb.get(), ab.get(), ab.get()},
+       Self::byType("data", "vertex"),
+       "InitDataWrongSize",
+       {"vertex 0", "element", 1, 2}},
+      {"later datum a struct without elements",
+       {ab.get(), noAb.get(), ab.get()},
+       Self::byIds("data", {0, 1}),
+       "InitDataWrongSize",
+       {"vertex 1", "element", 1, 0}},
+      {"later edge datum a 1-by-2 struct",
+       {ab.get(), twoAb.get(), ab.get()},
+       Self::byType("data", "edge"),
+       "InitDataWrongSize",
+       {"edge (1, 2)", "element", 1, 2}},
+      {"first edge datum by its pair a 1-by-2 struct",
+       {twoAb.get(), ab.get(), ab.get()},
+       Self::byPairs("data", {{0, 1}, {1, 2}}),
+       "InitDataWrongSize",
+       {"edge (0, 1)", "element", 1, 2}},
       {"edge without data",
        {ab.get(), nullptr, ab.get()},
        Self::byType("data", "edge"),

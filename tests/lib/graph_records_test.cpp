@@ -211,6 +211,23 @@ TYPED_TEST(RecordsTest, IdsAndValuesOfEveryNumericClassAreReadByValue) {
   }
 }
 
+// IDs with a fraction are truncated toward zero, as every vertex ID is read.
+TYPED_TEST(RecordsTest, FractionalIdsLoadTruncatedTowardZero) {
+  gphGraph<TypeParam> g;
+  const Array vertices = vertexRecords({{dbl(1.5), dbl(1), nullptr},
+                                        {ofClass(vxSINGLE_CLASS, 5.75), dbl(2), nullptr},
+                                        {dbl(-0.5), dbl(3), nullptr}});
+  const Array edges = edgeRecords({{dbl(5.99), ofClass(vxSINGLE_CLASS, 1.25), dbl(7), nullptr},
+                                   {dbl(0.5), dbl(-0.9), dbl(8), nullptr}});
+  g.addVerticesFromStruct(vertices.get());
+  g.addEdgesFromStruct(edges.get());
+  EXPECT_EQ(asVector(g.vertexIds()), (std::vector<unsigned>{1, 5, 0}));
+  EXPECT_EQ(g.vertexValue(5), 2.0);
+  EXPECT_EQ(this->edgesOf(g),
+            (std::vector<std::tuple<unsigned, unsigned, double>>{{5, 1, 7.0}, {0, 0, 8.0}}));
+  EXPECT_EQ(g.addVertex(0.0), 6u);
+}
+
 TYPED_TEST(RecordsTest, PropsWithoutAnArrayMeanNoUserData) {
   auto& g = this->g();
   const Array vertices = vertexRecords({{u32(0), dbl(1), nullptr}, {u32(1), dbl(2), nullptr}});
@@ -276,7 +293,8 @@ struct RefusedRecords {
 // with good ones, so that nothing half-read may stay behind.
 // `largest` is the largest ID memory allows a new graph.
 std::vector<RefusedRecords> refusedVertexRecords(std::int64_t largest) {
-  const std::string wholeToLargest = "whole number from 0 to " + std::to_string(largest);
+  const std::string wholeToLargest =
+      "number whose whole part is from 0 to " + std::to_string(largest);
   return {
       {"no struct", [] { return Array(); }, "InitDataEmpty", {"vertex"}},
       {"empty struct", [] { return vertexRecords({}); }, "InitDataEmpty", {"vertex"}},
@@ -341,9 +359,9 @@ std::vector<RefusedRecords> refusedVertexRecords(std::int64_t largest) {
        },
        "FieldTypeWrong",
        {"vertex data", "id", wholeToLargest, "double", 1, ""}},
-      {"id fraction",
+      {"id single beyond int64",
        [] {
-         return vertexRecords({{ofClass(vxSINGLE_CLASS, 2.5), dbl(0), nullptr}});
+         return vertexRecords({{ofClass(vxSINGLE_CLASS, 1e30), dbl(0), nullptr}});
        },
        "FieldTypeWrong",
        {"vertex data", "id", wholeToLargest, "single", 1, ""}},
@@ -362,6 +380,12 @@ std::vector<RefusedRecords> refusedVertexRecords(std::int64_t largest) {
       {"id negative double",
        [] {
          return vertexRecords({{dbl(-1), dbl(0), nullptr}});
+       },
+       "VertexIDOutOfRange",
+       {-1, 0, largest}},
+      {"id negative fraction, truncated toward zero",
+       [] {
+         return vertexRecords({{dbl(-1.5), dbl(0), nullptr}});
        },
        "VertexIDOutOfRange",
        {-1, 0, largest}},
@@ -393,6 +417,12 @@ std::vector<RefusedRecords> refusedVertexRecords(std::int64_t largest) {
        },
        "FieldTypeWrong",
        {"vertex data", "id", "vertex ID that no other record has", "uint32", 1, ""}},
+      {"id repeated once truncated",
+       [] {
+         return vertexRecords({{dbl(1), dbl(0), nullptr}, {dbl(1.5), dbl(0), nullptr}});
+       },
+       "FieldTypeWrong",
+       {"vertex data", "id", "vertex ID that no other record has", "double", 1, ""}},
       {"id repeated in another class",
        [] {
          return vertexRecords(
@@ -459,7 +489,7 @@ TYPED_TEST(RecordsTest, VerticesLoadOnlyIntoAGraphWithoutVertices) {
 
 // Edges load into vertices 0, 2 and 5.
 std::vector<RefusedRecords> refusedEdgeRecords() {
-  const std::string wholeToFive = "whole number from 0 to 5";
+  const std::string wholeToFive = "number whose whole part is from 0 to 5";
   return {
       {"no struct", [] { return Array(); }, "InitDataEmpty", {"edge"}},
       {"empty struct", [] { return edgeRecords({}); }, "InitDataEmpty", {"edge"}},
@@ -508,12 +538,24 @@ std::vector<RefusedRecords> refusedEdgeRecords() {
        },
        "FieldTypeWrong",
        {"edge data", "source", wholeToFive, "double", 1, ""}},
-      {"target fraction",
+      {"target infinite",
        [] {
-         return edgeRecords({{u32(0), dbl(0.5), dbl(0), nullptr}});
+         return edgeRecords({{u32(0), dbl(kInf), dbl(0), nullptr}});
        },
        "FieldTypeWrong",
        {"edge data", "target", wholeToFive, "double", 1, ""}},
+      {"target fraction of a retired ID",
+       [] {
+         return edgeRecords({{u32(0), dbl(1.5), dbl(0), nullptr}});
+       },
+       "BadVertexID",
+       {1}},
+      {"source fraction past the largest ID",
+       [] {
+         return edgeRecords({{dbl(6.5), u32(2), dbl(0), nullptr}});
+       },
+       "VertexIDOutOfRange",
+       {6, 0, 5}},
       {"source unset",
        [] {
          return edgeRecords({{nullptr, u32(2), dbl(0), nullptr}});

@@ -3,6 +3,7 @@
 // getState and getVertices.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -153,8 +154,9 @@ TEST_F(VisitorClass, VisitArguments) {
   EXPECT_EQ(visitor->record(eventIndex(DfsEvent::DiscoverVertex))->count(), 0) << "no visit ran";
 }
 
-// The start is read by value from a scalar of any numeric class: a whole value names the vertex,
-// a negative one is out of range and a fractional one is no ID; without a start it is 0.
+// The start is read by value from a scalar of any numeric class, a fraction truncated toward
+// zero: the value names the vertex, a negative one is out of range and NaN or one beyond any
+// 64-bit integer is no ID; without a start it is 0.
 TEST_F(VisitorClass, StartIdsAreReadByValueFromEveryNumericClass) {
   Array graph = path();
   for (const vxElementTypeRow& row : vxElementTypeTable) {
@@ -167,13 +169,21 @@ TEST_F(VisitorClass, StartIdsAreReadByValueFromEveryNumericClass) {
   auto visitor = newVisitor();
   visit(*visitor, 2, {graph});
   EXPECT_EQ(asVector(*visitor->visitOrder()), (std::vector<unsigned>{0, 1, 2}));
+  for (vxClassID fractional : {vxDOUBLE_CLASS, vxSINGLE_CLASS}) {
+    auto truncating = newVisitor();
+    visit(*truncating, 2, {graph, zkhost::numericScalar(fractional, 1.9)});
+    EXPECT_EQ(asVector(*truncating->visitOrder()), (std::vector<unsigned>{1, 2, 0}));
+  }
   EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::doubleScalar(-1)}), "VertexIDOutOfRange",
                      -1, 0, 4294967295u);
-  EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::doubleScalar(1.5)}), "BadVertexIDType",
-                     "double");
+  EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::doubleScalar(-1.5)}), "VertexIDOutOfRange",
+                     -1, 0, 4294967295u);
+  EXPECT_GRAPH_ERROR(
+      visit(*visitor, 1, {graph, zkhost::doubleScalar(std::numeric_limits<double>::quiet_NaN())}),
+      "BadVertexIDType", "double");
   EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::numericScalar(vxINT8_CLASS, -1)}),
                      "VertexIDOutOfRange", -1, 0, 4294967295u);
-  EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::numericScalar(vxSINGLE_CLASS, 0.5)}),
+  EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::numericScalar(vxSINGLE_CLASS, 1e30)}),
                      "BadVertexIDType", "single");
   // A whole ID that names no vertex is the search's to refuse.
   EXPECT_GRAPH_ERROR(visit(*visitor, 1, {graph, zkhost::uint32Scalar(7)}), "VertexIDOutOfRange", 7,
