@@ -40,7 +40,7 @@ const CatalogueEntry entries[] = {
     {"InitDataEmpty", "The {1} data to initialise from is missing or empty."},
     {"InitDataMissingField", "The {1} data has no field '{2}'."},
     {"InitDataMustBeStruct", "The {1} data must be a structure, but it is of class {2}."},
-    {"InitDataWrongSize", "The {1} data must have {3} {2}s, but it has {4}."},
+    {"InitDataWrongSize", "The {1} data must have {3} as its {2} count, but it has {4}."},
     {"InitMatrixWrongDims", "{1} initialisation: the {2} must have {3} dimensions, but it has {4}."},
     {"InitMatrixWrongShape", "{1} initialisation: the {2} must be a {3}-by-{4} or {4}-by-{3} matrix, but it is {5}-by-{6}."},
     {"InternalBadEdgeListSize", "Internal error: cannot store an edge at index {1} of an array of {2} elements."},
