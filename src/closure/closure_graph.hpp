@@ -27,6 +27,20 @@ std::uint64_t closureVertexCapacity();
 void requireClosureVertexRoom(std::uint64_t largestId, std::uint64_t capacity);
 void requireClosureVertexRoom(std::uint64_t largestId);
 
-// Throws std::bad_alloc unless the memory the process has left holds a lower bound of the working
-// table that Boost's closure search allocates for `g` (components x chains entries).
-void requireClosureSearchRoom(const ClosureGraph& g);
+// The out-edge list of a closure graph's vertex, and one edge in it.
+using ClosureOutEdges = decltype(ClosureGraph::stored_vertex::m_out_edges);
+using ClosureStoredEdge = ClosureOutEdges::value_type;
+
+// The bytes the C library's allocator takes for a heap cell of `request` bytes: the request and
+// an 8-byte header, rounded up to 16 bytes, and never less than 32.
+constexpr std::uint64_t heapCellBytes(std::uint64_t request) {
+  const std::uint64_t cell = (request + 8 + 15) / 16 * 16;
+  return cell < 32 ? 32 : cell;
+}
+
+// What one edge of a closure graph takes in an out-edge vector reserved for it: the stored edge
+// (its target and a pointer to its property) and the heap cell that Boost allocates for every
+// edge's property, empty as it is. An out-edge vector left to grow by doubling takes up to twice
+// the stored edges.
+inline constexpr std::uint64_t bytesPerClosureEdge =
+    sizeof(ClosureStoredEdge) + heapCellBytes(sizeof(boost::no_property));
