@@ -5,6 +5,7 @@
 // otherwise be killed when the vector's elements are first written, not told by bad_alloc.
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "bridge/memory_available.hpp"
@@ -15,6 +16,12 @@ namespace {
 
 // A growing vector may hold room for twice the vertices it was asked for.
 constexpr std::uint64_t bytesPerClosureVertex = 2 * sizeof(ClosureGraph::stored_vertex);
+
+// The closure's working memory per vertex of the graph: the dense copy's vertex and its out-edge
+// vector, some twenty words of component, condensation and chain indices and the successor sets'
+// index; per edge: the dense copy's edge and a condensation edge.
+constexpr std::uint64_t workBytesPerVertex = 192;
+constexpr std::uint64_t workBytesPerEdge = bytesPerClosureEdge + 16;
 
 }  // namespace
 
@@ -33,4 +40,13 @@ void requireClosureVertexRoom(std::uint64_t largestId, std::uint64_t capacity) {
 
 void requireClosureVertexRoom(std::uint64_t largestId) {
   requireClosureVertexRoom(largestId, closureVertexCapacity());
+}
+
+void requireClosureWorkRoom(std::uint64_t vertices, std::uint64_t edges) {
+  const std::uint64_t available = zkbridge::memoryAvailable();
+  // Past the first two tests neither product exceeds what is available, so neither wraps.
+  if (vertices > available / workBytesPerVertex || edges > available / workBytesPerEdge ||
+      vertices * workBytesPerVertex > available - edges * workBytesPerEdge) {
+    throw std::bad_alloc();
+  }
 }

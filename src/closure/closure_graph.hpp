@@ -4,7 +4,9 @@
 // Vertex k of a closure graph is vertex ID k, so a single edge naming a large ID makes room for
 // every ID below it. The vertex set therefore only grows after requireClosureVertexRoom: a
 // vertex count whose storage the memory the process has left cannot hold is refused with
-// VertexIDOutOfRange before anything of that size is allocated.
+// VertexIDOutOfRange before anything of that size is allocated. The closure of a graph is
+// weighed the same way, with std::bad_alloc: its working memory before the search, its edges
+// before the first of them is stored.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +28,12 @@ std::uint64_t closureVertexCapacity();
 // largestId + 1 vertices fits the capacity (closureVertexCapacity() unless given).
 void requireClosureVertexRoom(std::uint64_t largestId, std::uint64_t capacity);
 void requireClosureVertexRoom(std::uint64_t largestId);
+
+// Throws std::bad_alloc unless the memory the process has left holds what computing the closure
+// of a graph of `vertices` vertices and `edges` edges works in besides the successor sets and the
+// answer, which are weighed as they are made (closure_of_dense_graph.hpp): the graph's dense copy,
+// its condensation and chains, and the indices over them (an estimate that leans high).
+void requireClosureWorkRoom(std::uint64_t vertices, std::uint64_t edges);
 
 // The out-edge list of a closure graph's vertex, and one edge in it.
 using ClosureOutEdges = decltype(ClosureGraph::stored_vertex::m_out_edges);

@@ -65,6 +65,7 @@ ClosureGraphPtr directedClosureGraph(const G& g) {
   requireClosureVertexRoom(survey.largestId);
   const std::size_t closureVertices = std::size_t{survey.largestId} + 1;
   if (survey.vertexCount == 0) return boost::make_shared<ClosureGraph>(closureVertices);
+  requireClosureWorkRoom(survey.vertexCount, boost::num_edges(g));
 
   ClosureGraph dense(survey.vertexCount);
   if (survey.idsAreDense) {

@@ -202,18 +202,24 @@ TEST_F(ClosureOfDirectedGraph, TheBoundIsWhatTheProcessHasLeft) {
 // chains of their condensation: 2,000 vertices without edges (where such a table would take
 // 32 MB) have their closure under a memory figure of 16 MB, while a path through as many
 // vertices, whose closure has about two million edges (96 MB), is refused with the allocation
-// error before any of them is stored.
-TEST_F(ClosureOfDirectedGraph, RefusesAClosureWhoseEdgesMemoryCannotHold) {
+// error before any of them is stored. Under 256 KB even the working memory of 2,000 vertices is
+// refused, before the search starts.
+TEST_F(ClosureOfDirectedGraph, RefusesAClosureWhoseEdgesOrWorkMemoryCannotHold) {
   struct Case {
     const char* name;
     bool chained;       // vertex k -> k + 1, else no edges at all
     bool removedFirst;  // vertex 0 removed, so that IDs are not the dense indices
+    std::uint64_t memory;
+    bool refused;
   };
+  constexpr std::uint64_t kSixteenMB = std::uint64_t{16} << 20;
   const Case cases[] = {
-      {"isolated vertices", false, false},
-      {"isolated vertices with a gap in the IDs", false, true},
-      {"one chain", true, false},
-      {"one chain with a gap in the IDs", true, true},
+      {"isolated vertices", false, false, kSixteenMB, false},
+      {"isolated vertices with a gap in the IDs", false, true, kSixteenMB, false},
+      {"one chain", true, false, kSixteenMB, true},
+      {"one chain with a gap in the IDs", true, true, kSixteenMB, true},
+      {"isolated vertices, working memory short", false, false, 256 << 10, true},
+      {"isolated vertices with a gap, working memory short", false, true, 256 << 10, true},
   };
   constexpr unsigned n = 2000;
   for (const Case& c : cases) {
@@ -225,13 +231,11 @@ TEST_F(ClosureOfDirectedGraph, RefusesAClosureWhoseEdgesMemoryCannotHold) {
     }
     if (c.removedFirst) g().removeVertex(0);
     gphTClosure answer;
-    {
-      const zktest::ScopedMemoryAvailable memory(std::uint64_t{16} << 20);
-      if (c.chained) {
-        EXPECT_THROW(g().transitiveClosure(answer), std::bad_alloc);
-        EXPECT_EQ(answer.vertexCount(), 0u);
-        continue;
-      }
+    const zktest::ScopedMemoryAvailable memory(c.memory);
+    if (c.refused) {
+      EXPECT_THROW(g().transitiveClosure(answer), std::bad_alloc);
+      EXPECT_EQ(answer.vertexCount(), 0u);
+    } else {
       g().transitiveClosure(answer);
       EXPECT_EQ(answer.vertexCount(), n);
       EXPECT_EQ(answer.edgeCount(), 0u);
