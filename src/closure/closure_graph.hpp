@@ -52,3 +52,12 @@ constexpr std::uint64_t heapCellBytes(std::uint64_t request) {
 // the stored edges.
 inline constexpr std::uint64_t bytesPerClosureEdge =
     sizeof(ClosureStoredEdge) + heapCellBytes(sizeof(boost::no_property));
+
+// What the out-edges of a vertex of out-degree `degree` take in a vector reserved to that size:
+// the vector's heap cell and each edge's property cell. (A vector so large that the allocator
+// maps it for itself is rounded to pages instead, which adds less than half a byte per edge.)
+constexpr std::uint64_t closureOutEdgesBytes(std::uint64_t degree) {
+  return degree == 0 ? 0
+                     : heapCellBytes(degree * sizeof(ClosureStoredEdge)) +
+                           degree * heapCellBytes(sizeof(boost::no_property));
+}

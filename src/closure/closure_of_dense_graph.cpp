@@ -27,21 +27,23 @@ std::vector<std::uint64_t> verticesFromPlace(const ClosureCondensation& c) {
 }
 
 // The out-degree of every vertex of each component. Throws std::bad_alloc when the closure's
-// edges and vertices would take more than `room` bytes.
+// vertices and out-edges would take more than `room` bytes.
 std::vector<std::uint64_t> outDegrees(const ClosureCondensation& c, const SuccessorSets& sets,
                                       std::size_t closureVertices, std::uint64_t room) {
   const std::uint64_t vertexBytes =
       std::uint64_t{closureVertices} * sizeof(ClosureGraph::stored_vertex);
   if (vertexBytes > room) throw std::bad_alloc();
-  std::uint64_t edgesLeft = (room - vertexBytes) / bytesPerClosureEdge;
+  std::uint64_t bytesLeft = room - vertexBytes;
   const std::vector<std::uint64_t> fromPlace = verticesFromPlace(c);
   std::vector<std::uint64_t> degree(c.componentCount());
   for (std::size_t s = 0; s < c.componentCount(); ++s) {
     const std::uint64_t size = c.membersOf(s).size();
-    std::uint64_t d = size > 1 ? size : c.loopedSingleton[s] ? 1 : 0;
+    // A degree counts vertices of the graph, so it stays below 2^32 and its bytes below 2^40.
+    std::uint64_t d = size > 1 ? size : (c.loopedSingleton[s] ? 1 : 0);
     for (const ChainReach& r : sets.of(s)) d += fromPlace[c.chainStart[r.chain] + r.place];
-    if (d != 0 && size > edgesLeft / d) throw std::bad_alloc();
-    edgesLeft -= size * d;
+    const std::uint64_t bytes = closureOutEdgesBytes(d);
+    if (bytes != 0 && size > bytesLeft / bytes) throw std::bad_alloc();
+    bytesLeft -= size * bytes;
     degree[s] = d;
   }
   return degree;

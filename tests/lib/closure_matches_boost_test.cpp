@@ -230,19 +230,32 @@ TEST(ClosureCost, EveryOutEdgeVectorIsReservedToItsSize) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
-// The figure the refusals count per edge is what an edge really takes from the C library's
-// allocator (a sanitizer's allocator takes more, and its own figures).
-TEST(ClosureCost, AnEdgeTakesWhatTheFigureCounts) {
-  constexpr std::size_t edges = 100000;
-  ClosureGraph g(2);
+// The figures the refusals count are what out-edges take from the C library's allocator (a
+// sanitizer's allocator takes more, and keeps its own figures): at least that much for any
+// out-edge list (each cell's usable size and its 8-byte header; a cell that reuses a larger
+// free one takes more), and within half a byte per edge of it for a long list in fresh memory.
+TEST(ClosureCost, OutEdgesTakeWhatTheFiguresCount) {
+  const auto cellBytes = [](const void* p) { return malloc_usable_size(const_cast<void*>(p)) + 8; };
+  for (const std::size_t degree : {1, 2, 3, 100, 1000}) {
+    SCOPED_TRACE(degree);
+    ClosureGraph g(2);
+    ClosureOutEdges& out = g.out_edge_list(0);
+    out.reserve(degree);
+    for (std::size_t k = 0; k < degree; ++k) out.emplace_back(1);
+    std::uint64_t bytes = cellBytes(out.data());
+    for (ClosureStoredEdge& e : out) bytes += cellBytes(&e.get_property());
+    EXPECT_GE(bytes, closureOutEdgesBytes(degree));
+  }
   const auto heap = [] {
     const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
+    return info.uordblks + info.hblkhd;
   };
-  const double before = heap();
+  constexpr std::size_t edges = 100000;
+  ClosureGraph g(2);
+  const std::size_t before = heap();
   g.out_edge_list(0).reserve(edges);
   for (std::size_t k = 0; k < edges; ++k) g.out_edge_list(0).emplace_back(1);
-  const double perEdge = (heap() - before) / edges;
+  const double perEdge = static_cast<double>(heap() - before) / edges;
   EXPECT_NEAR(perEdge, static_cast<double>(bytesPerClosureEdge), 0.5);
 }
 #endif
@@ -263,7 +276,7 @@ TEST(ClosureCost, TheSetsAreRefusedBeforeTheyPassTheBudget) {
   }
 }
 
-// The closure needs its sets, its vertex vector and its edges at once: with exactly that much
+// The closure needs its sets, its vertex vector and its out-edges at once: with exactly that much
 // memory it is made, with a byte less it is refused before its graph exists.
 TEST(ClosureCost, TheAnswerIsRefusedWhenTheMemoryLeftCannotHoldIt) {
   for (const bool relabelled : {false, true}) {
@@ -274,13 +287,15 @@ TEST(ClosureCost, TheAnswerIsRefusedWhenTheMemoryLeftCannotHoldIt) {
     const std::size_t vertices = relabelled ? 605 : 600;
     const Ids* relabelling = relabelled ? &ids : nullptr;
 
-    const std::uint64_t edges = walkOf(*closureOfDenseGraph(dense, relabelling, vertices)).size();
-    const std::uint64_t sets =
-        successorSets(condenseForClosure(dense), zkbridge::kNoMemoryLimit).bytes();
-    const std::uint64_t needed =
-        sets + vertices * sizeof(ClosureGraph::stored_vertex) + edges * bytesPerClosureEdge;
+    const ClosureGraphPtr closure = closureOfDenseGraph(dense, relabelling, vertices);
+    std::uint64_t needed =
+        successorSets(condenseForClosure(dense), zkbridge::kNoMemoryLimit).bytes() +
+        vertices * sizeof(ClosureGraph::stored_vertex);
+    for (std::size_t u = 0; u < vertices; ++u) {
+      needed += closureOutEdgesBytes(boost::out_degree(u, *closure));
+    }
     zktest::ScopedMemoryAvailable memory(needed);
-    EXPECT_EQ(boost::num_edges(*closureOfDenseGraph(dense, relabelling, vertices)), edges);
+    EXPECT_EQ(walkOf(*closureOfDenseGraph(dense, relabelling, vertices)), walkOf(*closure));
     memory.set(needed - 1);
     EXPECT_THROW(closureOfDenseGraph(dense, relabelling, vertices), std::bad_alloc);
   }
