@@ -6,6 +6,11 @@
 //  - Closure/Graph: Graph.transitiveClosure's graph operation on a random DAG of 3,000 vertices
 //    and 12,000 edges and on a random (cyclic) graph of 3,000 vertices and 6,000 edges, beside
 //    transitive_closure on a plain vecS graph of the same edges.
+//  - Closure/Sparse: the same on sparse random DAGs of 30,000 and 100,000 vertices (two edges per
+//    vertex) and on 32,767 vertices without edges, each side in processes of its own
+//    (closure_processes.hpp) that report time and peak resident memory. Boost's side runs at
+//    30,000 only: its successor table takes one word per component and chain, about 2.7 GB
+//    there, 30 GB at 100,000 and 8.6 GB for the vertices without edges.
 //  - Closure/Paging: every edge of closures of 2.5, 5 and 10 million edges paged through
 //    EdgeRange in pages of 100,000 through the plug-in, beside a plain walk of the same closure
 //    graph's out-edge lists into one fresh buffer per page; ns_per_edge shows that the cost per
@@ -36,6 +41,7 @@
 
 #include "closure/closure_graph.hpp"
 #include "closure/transitive_closure.hpp"
+#include "closure_processes.hpp"
 #include "edge_matrices.hpp"
 #include "fixture_slot.hpp"
 #include "graph/graph.hpp"
@@ -46,7 +52,8 @@
 namespace zkbench {
 namespace {
 
-constexpr double kClosureTarget = 1.2;
+constexpr double kFileTarget = 1.2;
+constexpr double kGraphClosureTarget = 1.1;
 constexpr std::uint32_t kFileVertices = 1'000'000;
 constexpr std::uint32_t kFileEdges = 10'000'000;
 constexpr std::uint32_t kPageSize = 100'000;
@@ -152,7 +159,7 @@ std::size_t heapInUse() {
 
 void BM_ClosureFromFile(benchmark::State& state) {
   const std::string& path = edgeFile(kFileEdges);
-  SideBySide run(state, kClosureTarget);
+  SideBySide run(state, kFileTarget);
   double oursEdges = 0;
   std::size_t plainEdges = 0;
   double oursBytes = 0;
@@ -226,7 +233,7 @@ void BM_GraphClosure(benchmark::State& state, EdgeMatrixSpec spec, const char* k
   GraphClosureFixture& fixture =
       fixtureFor<GraphClosureFixture>(key, [&] { return makeGraphClosureFixture(spec); });
   const gphGraphBase& graph = fixture.ours;
-  SideBySide run(state, kClosureTarget);
+  SideBySide run(state, kGraphClosureTarget);
   std::unique_ptr<gphTClosure> oursResult;
   std::unique_ptr<ClosureGraph> plainResult;
   auto ours = [&](Stopwatch& clock) {
@@ -268,6 +275,92 @@ BENCHMARK_CAPTURE(BM_GraphClosure, cyclic, EdgeMatrixSpec{EdgeShape::Random, 700
     ->UseManualTime()
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
+
+// --- Sparse graphs, each side in processes of its own -------------------------------------------
+
+constexpr int kSparseRounds = 3;  // processes per side
+constexpr int kSparseRuns = 3;    // closures per process
+
+struct SparseCase {
+  unsigned vertices;
+  std::size_t edges;   // 0: none
+  bool withPlain;      // Boost's side too
+  double timeTarget;   // largest median ratio to Boost's time (0: none)
+  double peakTarget;   // largest ratio to Boost's peak resident memory (0: none)
+  double timeLimitMs;  // largest median time of ours (0: none)
+  double peakLimitMB;  // largest peak resident memory of our process (0: none)
+};
+
+constexpr double kMB = 1024.0 * 1024.0;
+
+void BM_SparseClosure(benchmark::State& state, SparseCase c) {
+  std::vector<double> ours;
+  std::vector<double> plain;
+  ClosureReport oursLast;
+  ClosureReport plainLast;
+  double oursPeak = 0;
+  double plainPeak = 0;
+  std::string error;
+  for (int round = 0; round < kSparseRounds && error.empty(); ++round) {
+    // The side that goes first alternates, as in the in-process comparisons.
+    for (int turn = 0; turn < (c.withPlain ? 2 : 1) && error.empty(); ++turn) {
+      const bool oursTurn = !c.withPlain || (round + turn) % 2 == 0;
+      ClosureJob job;
+      job.side = oursTurn ? ClosureSide::Ours : ClosureSide::Plain;
+      job.vertexCount = c.vertices;
+      job.edgeCount = c.edges;
+      job.runs = kSparseRuns;
+      ClosureReport report = runClosureProcess(job);
+      error = report.error;
+      std::vector<double>& seconds = oursTurn ? ours : plain;
+      seconds.insert(seconds.end(), report.seconds.begin(), report.seconds.end());
+      double& peak = oursTurn ? oursPeak : plainPeak;
+      peak = std::max(peak, report.peakBytes);
+      (oursTurn ? oursLast : plainLast) = std::move(report);
+    }
+  }
+  for (auto _ : state) state.SetIterationTime(ours.empty() ? 0.0 : median(ours));
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  if (c.withPlain && (oursLast.closureEdges != plainLast.closureEdges ||
+                      oursLast.walkHash != plainLast.walkHash)) {
+    state.SkipWithError("the two closures differ");
+    return;
+  }
+  state.counters["closure_edges"] = oursLast.closureEdges;
+  state.counters["ours_peak_MB"] = oursPeak / kMB;
+  state.counters["ours_working_MB"] = oursLast.workingBytes / kMB;
+  state.counters["ours_closure_MB"] = oursLast.closureBytes / kMB;
+  if (c.withPlain) {
+    reportTimes(state, ours, plain, c.timeTarget);
+    state.counters["plain_peak_MB"] = plainPeak / kMB;
+    state.counters["plain_working_MB"] = plainLast.workingBytes / kMB;
+    state.counters["peak_ratio"] = oursPeak / plainPeak;
+    state.counters["peak_target"] = c.peakTarget;
+  } else {
+    state.counters["ours_median_ms"] = 1e3 * median(ours);
+    state.counters["ours_ms"] = 1e3 * *std::min_element(ours.begin(), ours.end());
+  }
+  if (c.timeLimitMs > 0) state.counters["time_limit_ms"] = c.timeLimitMs;
+  if (c.peakLimitMB > 0) state.counters["peak_limit_MB"] = c.peakLimitMB;
+}
+
+[[maybe_unused]] const bool registeredSparse = [] {
+  const std::pair<const char*, SparseCase> cases[] = {
+      {"Closure/Sparse/DAG-30000x60000", {30000, 60000, true, 0.5, 0.1, 0, 0}},
+      {"Closure/Sparse/DAG-100000x200000", {100000, 200000, false, 0, 0, 0, 400}},
+      {"Closure/Sparse/NoEdges-32767", {32767, 0, false, 0, 0, 500, 200}},
+  };
+  for (const auto& [name, c] : cases) {
+    benchmark::RegisterBenchmark(name, BM_SparseClosure, c)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 // --- Paging ------------------------------------------------------------------------------------
 

@@ -2,7 +2,8 @@
 // summary. For machine-readable results add --benchmark_out=FILE --benchmark_out_format=json.
 // Own flags: --zk_build_scaling adds the build comparisons at three graph sizes, and
 // --zk_build_rounds=N sets their number of rounds (3). The build comparisons start this
-// program again with --zk_build_process=... for each set of builds, and the benchmarks that
+// program again with --zk_build_process=... for each set of builds, the sparse closure
+// comparisons with --zk_closure_process=... for each set of closures, and the benchmarks that
 // run in a process of their own (own_process.hpp) with --zk_own_process=NAME.
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "build_benchmarks.hpp"
 #include "build_processes.hpp"
+#include "closure_processes.hpp"
 #include "own_process.hpp"
 #include "summary_reporter.hpp"
 
@@ -52,6 +54,7 @@ int takeNumber(int& argc, char** argv, const char* prefix, int absent) {
 int main(int argc, char** argv) {
   int status = 0;
   if (zkbench::runBuildProcessIfAsked(argc, argv, status)) return status;
+  if (zkbench::runClosureProcessIfAsked(argc, argv, status)) return status;
   if (zkbench::runOwnProcessBenchmarkIfAsked(argc, argv, status)) return status;
   zkbench::registerOwnProcessStandIns();
   if (takeFlag(argc, argv, "--zk_build_scaling")) zkbench::registerBuildScalingBenchmarks();

@@ -17,6 +17,12 @@ namespace {
 // A growing vector may hold room for twice the vertices it was asked for.
 constexpr std::uint64_t bytesPerClosureVertex = 2 * sizeof(ClosureGraph::stored_vertex);
 
+// The closure's working memory per vertex of the graph: the dense copy's vertex and its out-edge
+// vector, some twenty words of component, condensation and chain indices and the successor sets'
+// index; per edge: the dense copy's edge and a condensation edge.
+constexpr std::uint64_t workBytesPerVertex = 192;
+constexpr std::uint64_t workBytesPerEdge = bytesPerClosureEdge + 16;
+
 }  // namespace
 
 std::uint64_t closureVertexCapacity() {
@@ -36,39 +42,11 @@ void requireClosureVertexRoom(std::uint64_t largestId) {
   requireClosureVertexRoom(largestId, closureVertexCapacity());
 }
 
-// Boost's closure search keeps, for every strong component of the graph, one successor entry per
-// chain of a chain decomposition of the components: components x chains words, all at once. A
-// vertex without in-edges (or without out-edges), self-loops aside, is a component of its own
-// that starts (or ends) a chain of its own, so counting such vertices bounds that table from
-// below without searching: a thousand isolated vertices already need eight megabytes, 65,535
-// of them 34 GB. A graph whose lower bound the memory left cannot hold is refused with the
-// allocation error before the search starts, since an overcommitting process would be killed
-// writing the table rather than told by bad_alloc.
-void requireClosureSearchRoom(const ClosureGraph& g) {
-  const std::size_t n = boost::num_vertices(g);
-  std::vector<bool> hasInEdge(n, false);
-  std::vector<bool> hasOutEdge(n, false);
-  for (std::size_t u = 0; u < n; ++u) {
-    for (const auto& e : boost::make_iterator_range(boost::out_edges(u, g))) {
-      const std::size_t v = boost::target(e, g);
-      if (v == u) continue;
-      hasOutEdge[u] = true;
-      hasInEdge[v] = true;
-    }
-  }
-  std::uint64_t withoutIn = 0;
-  std::uint64_t withoutOut = 0;
-  std::uint64_t singletons = 0;
-  for (std::size_t u = 0; u < n; ++u) {
-    withoutIn += !hasInEdge[u];
-    withoutOut += !hasOutEdge[u];
-    singletons += !hasInEdge[u] || !hasOutEdge[u];
-  }
-  const std::uint64_t components = singletons + (singletons < n ? 1 : 0);
-  const std::uint64_t chains = std::max(withoutIn, withoutOut);
-  const std::uint64_t bytesPerComponent =
-      chains * sizeof(std::size_t) + sizeof(std::vector<std::size_t>);
-  if (components != 0 && bytesPerComponent > zkbridge::memoryAvailable() / components) {
+void requireClosureWorkRoom(std::uint64_t vertices, std::uint64_t edges) {
+  const std::uint64_t available = zkbridge::memoryAvailable();
+  // Past the first two tests neither product exceeds what is available, so neither wraps.
+  if (vertices > available / workBytesPerVertex || edges > available / workBytesPerEdge ||
+      vertices * workBytesPerVertex > available - edges * workBytesPerEdge) {
     throw std::bad_alloc();
   }
 }

@@ -3,27 +3,22 @@
 //
 // The directed kind copies the graph's structure into a plain vector graph first, vertex k being
 // the k-th vertex of the vertex list (its dense index) and each vertex keeping its out-edges in
-// order, and runs Boost's transitive_closure there: the search then walks the same vertices and
-// edges in the same order as over the graph itself, so the answer is the same, but at the speed
-// of vector storage, and the copy costs a small part of the closure's own work. Closure vertex
-// k must be vertex ID k, so when the IDs are exactly the dense indices (no vertex was ever
-// removed) the working closure is already the answer; otherwise its edges are copied, relabelled
-// by ID, into a closure graph of largest ID + 1 vertices, each source keeping its edges' order.
-// IDs that name no vertex become closure vertices without edges.
-//
-// Boost adds one loop (u, u) per self-loop of a vertex that lies on no cycle, so a vertex with
-// parallel self-loops would list the pair twice; the closure is a set of reachability pairs, so
-// such repeats are dropped again, keeping the first.
+// order, and computes the closure of that copy (closure_of_dense_graph.hpp): the search then
+// walks the same vertices and edges in the same order as over the graph itself, so the answer is
+// the same, but at the speed of vector storage, and the copy costs a small part of the closure's
+// own work. Closure vertex k must be vertex ID k, so where the IDs are not the dense indices
+// (a vertex was removed) each closure edge is written relabelled by ID into a closure graph of
+// largest ID + 1 vertices. IDs that name no vertex become closure vertices without edges.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include <boost/graph/transitive_closure.hpp>
 #include <boost/make_shared.hpp>
 
 #include "closure/closure_graph.hpp"
+#include "closure/closure_of_dense_graph.hpp"
 #include "closure/transitive_closure.hpp"
 #include "graph/graph.hpp"
 
@@ -32,9 +27,8 @@ namespace gph_detail {
 // What one walk over the vertex list tells about the graph.
 struct ClosureSurvey {
   std::size_t vertexCount = 0;
-  unsigned largestId = 0;        // 0 without vertices
-  bool idsAreDense = true;       // vertex k of the list has ID k, for every k
-  VertexIdList repeatedLoopIds;  // vertices with more than one self-loop
+  unsigned largestId = 0;   // 0 without vertices
+  bool idsAreDense = true;  // vertex k of the list has ID k, for every k
 };
 
 template <class G>
@@ -45,42 +39,23 @@ ClosureSurvey surveyForClosure(const G& g) {
     if (id != survey.vertexCount) survey.idsAreDense = false;
     if (id > survey.largestId) survey.largestId = id;
     ++survey.vertexCount;
-    unsigned loops = 0;
-    for (const auto& e : boost::make_iterator_range(boost::out_edges(v, g))) {
-      if (boost::target(e, g) == v) ++loops;
-    }
-    if (loops > 1) survey.repeatedLoopIds.push_back(id);
   }
   return survey;
 }
 
 // Adds the graph's edges over dense indices to `copy`, which has one vertex per graph vertex:
 // vertex k of the copy is the k-th vertex of the vertex list, with that vertex's out-edges in
-// their order. `denseOf(id)` gives the dense index of a vertex ID.
+// their order, each out-edge vector reserved to its size. `denseOf(id)` gives the dense index of
+// a vertex ID.
 template <class G, class DenseOf>
 void copyDense(const G& g, DenseOf denseOf, ClosureGraph& copy) {
   std::size_t k = 0;
   for (const VertexDescriptor v : boost::make_iterator_range(boost::vertices(g))) {
+    copy.out_edge_list(k).reserve(boost::out_degree(v, g));
     for (const auto& e : boost::make_iterator_range(boost::out_edges(v, g))) {
       boost::add_edge(k, denseOf(g[boost::target(e, g)].id), copy);
     }
     ++k;
-  }
-}
-
-// Keeps the first loop (u, u) of each listed vertex and drops any later one.
-inline void dropRepeatedLoops(ClosureGraph& tc, const VertexIdList& ids) {
-  for (const unsigned id : ids) {
-    bool seen = false;
-    boost::remove_out_edge_if(
-        id,
-        [&](const boost::graph_traits<ClosureGraph>::edge_descriptor& e) {
-          if (boost::target(e, tc) != id) return false;
-          const bool repeat = seen;
-          seen = true;
-          return repeat;
-        },
-        tc);
   }
 }
 
@@ -90,44 +65,28 @@ ClosureGraphPtr directedClosureGraph(const G& g) {
   requireClosureVertexRoom(survey.largestId);
   const std::size_t closureVertices = std::size_t{survey.largestId} + 1;
   if (survey.vertexCount == 0) return boost::make_shared<ClosureGraph>(closureVertices);
+  requireClosureWorkRoom(survey.vertexCount, boost::num_edges(g));
 
+  ClosureGraph dense(survey.vertexCount);
   if (survey.idsAreDense) {
-    auto closure = boost::make_shared<ClosureGraph>();
-    {
-      ClosureGraph dense(survey.vertexCount);
-      copyDense(
-          g, [](unsigned id) -> std::size_t { return id; }, dense);
-      requireClosureSearchRoom(dense);
-      boost::transitive_closure(dense, *closure);
-    }
-    dropRepeatedLoops(*closure, survey.repeatedLoopIds);
-    return closure;
+    copyDense(
+        g, [](unsigned id) -> std::size_t { return id; }, dense);
+    return closureOfDenseGraph(dense, nullptr, closureVertices);
   }
 
-  std::vector<std::size_t> denseOfId(closureVertices, 0);
   std::vector<unsigned> idOfDense;
   idOfDense.reserve(survey.vertexCount);
-  for (const VertexDescriptor v : boost::make_iterator_range(boost::vertices(g))) {
-    denseOfId[g[v].id] = idOfDense.size();
-    idOfDense.push_back(g[v].id);
-  }
-  ClosureGraph working;
   {
-    ClosureGraph dense(survey.vertexCount);
+    // Fewer vertices than IDs, so every dense index is below 2^32.
+    std::vector<std::uint32_t> denseOfId(closureVertices, 0);
+    for (const VertexDescriptor v : boost::make_iterator_range(boost::vertices(g))) {
+      denseOfId[g[v].id] = static_cast<std::uint32_t>(idOfDense.size());
+      idOfDense.push_back(g[v].id);
+    }
     copyDense(
         g, [&](unsigned id) -> std::size_t { return denseOfId[id]; }, dense);
-    requireClosureSearchRoom(dense);
-    boost::transitive_closure(dense, working);
   }
-
-  auto closure = boost::make_shared<ClosureGraph>(closureVertices);
-  for (std::size_t a = 0; a < idOfDense.size(); ++a) {
-    for (const auto& e : boost::make_iterator_range(boost::out_edges(a, working))) {
-      boost::add_edge(idOfDense[a], idOfDense[boost::target(e, working)], *closure);
-    }
-  }
-  dropRepeatedLoops(*closure, survey.repeatedLoopIds);
-  return closure;
+  return closureOfDenseGraph(dense, &idOfDense, closureVertices);
 }
 
 }  // namespace gph_detail

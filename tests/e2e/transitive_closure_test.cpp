@@ -401,6 +401,23 @@ TEST_F(GraphTransitiveClosure, TheClosureOutlivesItsGraphAndIgnoresLaterChanges)
   EXPECT_EQ(edgesOf(tc), (Pairs{{0, 1}, {0, 2}, {1, 2}}));
 }
 
+// A cycle through 200,000 vertices is a small graph whose closure, 4 * 10^10 edges, no memory
+// holds: it is refused with the allocation error before any edge is stored, and the graph and
+// the process go on.
+TEST_F(GraphTransitiveClosure, AClosureNoMemoryCanHoldIsRefusedWithTheAllocationError) {
+  constexpr vxSize n = 200000;
+  const Array edges = zkhost::zeros(vxUINT32_CLASS, {n, 2});
+  auto* ends = static_cast<std::uint32_t*>(vxGetData(edges.get()));
+  for (vxSize k = 0; k < n; ++k) {
+    ends[k] = static_cast<std::uint32_t>(k);
+    ends[n + k] = static_cast<std::uint32_t>((k + 1) % n);
+  }
+  const Array g = construct({zkhost::string("directed"), zkhost::logicalScalar(true), edges});
+  EXPECT_THROW(closureOf(g), std::bad_alloc);
+  EXPECT_EQ(number(g, "EdgeCount"), n);
+  EXPECT_EQ(number(closureOf(graphWithEdges(true, {{0, 1}, {1, 2}})), "EdgeCount"), 3);
+}
+
 // Every array and host object creation of each script made to fail in turn, as a host out of
 // memory would: each run fails with an error, and leaves no array, object or closure behind.
 TEST_F(GraphTransitiveClosure, NothingLeaksWhenTheHostRunsOutPartWay) {

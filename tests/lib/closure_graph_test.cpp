@@ -198,24 +198,30 @@ TEST_F(ClosureOfDirectedGraph, TheBoundIsWhatTheProcessHasLeft) {
   EXPECT_EQ(answer.edgeCount(), 3u);
 }
 
-// Boost's closure search allocates a table of components x chains entries before it writes any
-// closure edge; isolated vertices make that table quadratic in the vertex count however few
-// edges the closure has. Such a graph is refused before the search when the memory left
-// cannot hold the table, while a graph of as many vertices in one chain still runs.
-TEST_F(ClosureOfDirectedGraph, RefusesASearchWhoseWorkingTableMemoryCannotHold) {
+// What a closure takes grows with its edges, not with the graph's strong components times the
+// chains of their condensation: 2,000 vertices without edges (where such a table would take
+// 32 MB) have their closure under a memory figure of 16 MB, while a path through as many
+// vertices, whose closure has about two million edges (96 MB), is refused with the allocation
+// error before any of them is stored. Under 256 KB even the working memory of 2,000 vertices is
+// refused, before the search starts.
+TEST_F(ClosureOfDirectedGraph, RefusesAClosureWhoseEdgesOrWorkMemoryCannotHold) {
   struct Case {
     const char* name;
     bool chained;       // vertex k -> k + 1, else no edges at all
     bool removedFirst;  // vertex 0 removed, so that IDs are not the dense indices
+    std::uint64_t memory;
     bool refused;
   };
+  constexpr std::uint64_t kSixteenMB = std::uint64_t{16} << 20;
   const Case cases[] = {
-      {"isolated vertices", false, false, true},
-      {"isolated vertices with a gap in the IDs", false, true, true},
-      {"one chain", true, false, false},
-      {"one chain with a gap in the IDs", true, true, false},
+      {"isolated vertices", false, false, kSixteenMB, false},
+      {"isolated vertices with a gap in the IDs", false, true, kSixteenMB, false},
+      {"one chain", true, false, kSixteenMB, true},
+      {"one chain with a gap in the IDs", true, true, kSixteenMB, true},
+      {"isolated vertices, working memory short", false, false, 256 << 10, true},
+      {"isolated vertices with a gap, working memory short", false, true, 256 << 10, true},
   };
-  constexpr unsigned n = 2000;  // isolated: a table of at least 2000 x 2000 words, 32 MB
+  constexpr unsigned n = 2000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     graph = std::make_unique<Graph>();
@@ -224,15 +230,15 @@ TEST_F(ClosureOfDirectedGraph, RefusesASearchWhoseWorkingTableMemoryCannotHold) 
       for (unsigned k = 0; k + 1 < n; ++k) g().addEdge(k, k + 1);
     }
     if (c.removedFirst) g().removeVertex(0);
-    const zktest::ScopedMemoryAvailable memory(std::uint64_t{16} << 20);
     gphTClosure answer;
+    const zktest::ScopedMemoryAvailable memory(c.memory);
     if (c.refused) {
       EXPECT_THROW(g().transitiveClosure(answer), std::bad_alloc);
       EXPECT_EQ(answer.vertexCount(), 0u);
     } else {
       g().transitiveClosure(answer);
-      const std::uint64_t m = c.removedFirst ? n - 1 : n;
-      EXPECT_EQ(answer.edgeCount(), m * (m - 1) / 2);
+      EXPECT_EQ(answer.vertexCount(), n);
+      EXPECT_EQ(answer.edgeCount(), 0u);
     }
   }
 }
