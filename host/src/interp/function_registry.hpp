@@ -11,6 +11,19 @@
 
 namespace interpdetail {
 
+// How deeply inCallFcn calls may nest; the call that would go deeper is refused. Every call
+// counts, the built-ins too, so a visit callback (feval, then the callback) and a search
+// predicate (predicateSatisfied, then the predicate) take two levels each: visits nested in
+// visit callbacks, or searches in search predicates, stop after 128 steps.
+//
+// The figure comes from the stack one such step uses on the main thread (x86-64, GCC 12):
+//   visit -> callback -> visit     2,880 bytes (RelWithDebInfo), 16,000 (ASan + UBSan)
+//   findIf -> predicate -> findIf  2,512 bytes (RelWithDebInfo), 11,344 (ASan + UBSan)
+// The deepest nesting allowed thus takes about 370 KB of the default 8 MB stack in the plain
+// build and 2.0 MB in the sanitizer build, which leaves three quarters of the stack (6 MB, the
+// room for some 380 more steps) to the frames of the host code around and between the calls.
+inline constexpr std::size_t kCallDepthLimit = 256;
+
 class FunctionRegistry {
  public:
   static FunctionRegistry& instance();
