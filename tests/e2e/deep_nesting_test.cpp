@@ -122,7 +122,9 @@ TEST_F(DeepNesting, TheLimitEndsTheDeepestLevelAndEveryLevelEndsCleanly) {
   };
   for (const auto& n : nestings) {
     for (const std::size_t catching : {std::size_t{0}, allowed / 2, allowed}) {
-      SCOPED_TRACE(std::string(n.name) + ", caught at level " + std::to_string(catching));
+      SCOPED_TRACE(std::string(n.name) + (catching == 0
+                                              ? ", not caught"
+                                              : ", caught at level " + std::to_string(catching)));
       nesting = n.nesting;
       catchAt = catching;
       goDeeper = true;
@@ -163,6 +165,7 @@ TEST_F(DeepNesting, TheDeepestNestingAllowedUsesLessThanHalfTheStack) {
   for (const Nesting n : {Nesting::visits, Nesting::searches}) {
     nesting = n;
     catchAt = allowed;
+    deepest = stackTop = stackBottom = 0;
     startLevel(0);
     ASSERT_EQ(deepest, allowed);
     const std::uintptr_t used = stackTop - stackBottom;
