@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build >/dev/null
+# The configuration scripts/test.sh gives build/, so that either command after the other
+# compiles only what it adds.
+cmake -S . -B build -DZK_WERROR=ON -DZK_SANITIZE=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target tour
 build/examples/tour

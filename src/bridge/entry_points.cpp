@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "bridge/build_stamp.hpp"  // generated: ZK_BUILD_EPOCH
 #include "bridge/library_classes.hpp"
 
 #define ZK_LIBRARY_EXPORT __attribute__((visibility("default")))

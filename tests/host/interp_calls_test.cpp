@@ -1,4 +1,5 @@
 // inCallFcn and the registry of host functions.
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -164,6 +165,92 @@ TEST_F(InterpCalls, CallsNestAndAFunctionMayUnregisterItselfWhileRunning) {
   EXPECT_EQ(interp::callDepth(), 0u);
   EXPECT_EQ(interp::callCount("test.inner"), before + 1);
   EXPECT_FALSE(interp::isFunctionRegistered("test.outer"));
+}
+
+// Calls nest up to the limit and no further: the call past it never starts and leaves as the
+// host error recursionLimit through every level, which frees what it held. Through feval each
+// level is two calls deep. A caller that catches the error goes on, and so does the next call.
+TEST_F(InterpCalls, CallsNestUpToTheLimitAndTheCallPastItIsAHostError) {
+  const std::size_t limit = interp::callDepthLimit();
+  ASSERT_GT(limit, 2u);
+  Array self = zkhost::functionHandle("test.recurse");
+  const struct {
+    const char* name;
+    bool throughFeval;
+    std::size_t levels;  // calls of test.recurse that the limit allows
+  } cases[] = {
+      {"calling itself", false, limit},
+      {"through feval", true, limit / 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::size_t entered = 0;
+    std::size_t deepest = 0;
+    std::size_t stopAt = 0;   // the level that answers instead of going deeper; 0: none
+    std::size_t catchAt = 0;  // the level that catches the error of the level below; 0: none
+    std::string caught;       // what it caught
+    const auto start = [&] {
+      return zkhost::toDouble(c.throughFeval ? call("feval", 1, {self.get()})[0]
+                                             : call("test.recurse", 1, {})[0]);
+    };
+    auto recurse = interp::registerFunction(
+        "test.recurse", [&](int nlhs, vxArray** plhs, int, vxArray* const*) {
+          const std::size_t level = ++entered;
+          deepest = std::max(deepest, interp::callDepth());
+          const Array held = zkhost::doubleScalar(1);  // must be freed on the way out
+          if (level == stopAt) {
+            plhs[0] = vxCreateDoubleScalar(static_cast<double>(level));
+            return;
+          }
+          vxArray* viaFeval[] = {self.get()};
+          try {
+            if (c.throughFeval) {
+              inCallFcn(nlhs, plhs, 1, viaFeval, "feval");
+            } else {
+              inCallFcn(nlhs, plhs, 0, nullptr, "test.recurse");
+            }
+          } catch (const cx::except::HostError& e) {
+            if (level != catchAt) throw;
+            caught = e.identifier();
+            plhs[0] = vxCreateDoubleScalar(-1);
+          }
+        });
+
+    // The deepest nesting allowed runs and answers.
+    stopAt = c.levels;
+    EXPECT_EQ(start(), static_cast<double>(c.levels));
+    EXPECT_EQ(entered, c.levels);
+    EXPECT_EQ(deepest, limit);
+
+    // One level more is refused before it starts; the outermost caller gets the error.
+    entered = deepest = stopAt = 0;
+    try {
+      start();
+      ADD_FAILURE() << "nested without end";
+    } catch (const cx::except::HostError& e) {
+      EXPECT_EQ(e.identifier(), "ZELKOR:host:recursionLimit");
+      const std::string expected = std::string("calling ") +
+                                   (c.throughFeval ? "feval" : "test.recurse") +
+                                   " would nest more than " + std::to_string(limit);
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(entered, c.levels);
+    EXPECT_EQ(deepest, limit);
+    EXPECT_EQ(interp::callDepth(), 0u);
+
+    // A level that catches it answers, and the levels above it finish normally.
+    entered = 0;
+    catchAt = c.levels / 2;
+    EXPECT_EQ(start(), -1.0);
+    EXPECT_EQ(caught, "ZELKOR:host:recursionLimit");
+    EXPECT_EQ(entered, c.levels);
+    EXPECT_EQ(interp::callDepth(), 0u);
+
+    // The depth starts from nothing again.
+    entered = catchAt = 0;
+    stopAt = 1;
+    EXPECT_EQ(start(), 1.0);
+  }
 }
 
 }  // namespace

@@ -60,5 +60,8 @@ ZKHOST_API bool isFunctionRegistered(const std::string& name);
 ZKHOST_API std::size_t callCount(const std::string& name);
 // How deeply inCallFcn calls are nested right now (0 outside any call).
 ZKHOST_API std::size_t callDepth() noexcept;
+// How deeply they may nest: a call made while this many run raises the host error
+// "ZELKOR:host:recursionLimit" before the function starts.
+ZKHOST_API std::size_t callDepthLimit() noexcept;
 
 }  // namespace interp

@@ -10,6 +10,7 @@
 // error: a cx::except::IException (host errors, plug-ins' message-ID errors) unchanged, any other
 // exception as the cx::except::HostError "ZELKOR:host:functionFailed" with its text
 // ("ZELKOR:host:outOfMemory" for an allocation failure). Calls may nest: a host function may
-// call back into a plug-in, which may call inCallFcn again.
+// call back into a plug-in, which may call inCallFcn again. A call nested deeper than the host
+// allows does not start; it raises the host error "ZELKOR:host:recursionLimit".
 // Answers 0.
 ZKHOST_API int inCallFcn(int nlhs, vxArray** plhs, int nrhs, vxArray** prhs, const char* name);

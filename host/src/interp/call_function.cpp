@@ -6,6 +6,10 @@
 // a function throws leaves inCallFcn as an error of the host: host errors and message-ID errors
 // as they are, anything else as the host error "ZELKOR:host:functionFailed" (running out of
 // memory as "ZELKOR:host:outOfMemory") carrying its text.
+//
+// Host functions may call back into plug-ins that call inCallFcn again, so a script can nest
+// calls without end; each level takes stack. A call past the nesting limit is refused with
+// "ZELKOR:host:recursionLimit" before the function runs, and unwinds like any failing call.
 #include <exception>
 #include <memory>
 #include <new>
@@ -38,10 +42,23 @@ class ScratchOutputs {
   std::vector<vxArray*> slots_;
 };
 
-struct DepthGuard {
-  explicit DepthGuard(std::size_t& d) noexcept : depth(d) { ++depth; }
-  ~DepthGuard() { --depth; }
-  std::size_t& depth;
+// Counts one call as nested while it runs; a call that would nest past the limit is refused.
+class CallNesting {
+ public:
+  CallNesting(std::size_t& depth, const char* name) : depth_(depth) {
+    if (depth_ >= interpdetail::kCallDepthLimit) {
+      raiseHostError("recursionLimit", std::string("calling ") + name + " would nest more than " +
+                                           std::to_string(interpdetail::kCallDepthLimit) +
+                                           " host function calls");
+    }
+    ++depth_;
+  }
+  ~CallNesting() { --depth_; }
+  CallNesting(const CallNesting&) = delete;
+  CallNesting& operator=(const CallNesting&) = delete;
+
+ private:
+  std::size_t& depth_;
 };
 
 }  // namespace
@@ -74,7 +91,7 @@ int inCallFcn(int nlhs, vxArray** plhs, int nrhs, vxArray** prhs, const char* na
   // A host function may always produce a first answer, even when none was asked for.
   ScratchOutputs outputs(static_cast<std::size_t>(nlhs > 0 ? nlhs : 1));
   {
-    DepthGuard depth(registry.depth);
+    const CallNesting nesting(registry.depth, name);
     try {
       (*fn)(nlhs, outputs.data(), nrhs, prhs);
     } catch (const cx::except::IException&) {

@@ -97,4 +97,6 @@ std::size_t callCount(const std::string& name) {
 
 std::size_t callDepth() noexcept { return FunctionRegistry::instance().depth; }
 
+std::size_t callDepthLimit() noexcept { return interpdetail::kCallDepthLimit; }
+
 }  // namespace interp
