@@ -42,7 +42,7 @@ class GraphSaveLoadTest : public GraphClassTest {
   static void load(ArrayRef g, ArrayRef saved) { session().set(g, "SerializedGraph", saved); }
 
   // Vertices 0, 2 and 5 (1, 3, 4 removed) with values 10 to 15 and user data on each; the
-  // edges 5->0 (value 1, with data), 0->2 twice (the older one with value 7, the newer with 0)
+  // edges 5->0 (value 1, with data), 0->2 twice (the older one with value 0, the newer with 7)
   // and the self-loop 2->2; user data on the graph.
   static Array sample(bool directed) {
     Array g = newGraph(directed);
@@ -57,7 +57,6 @@ class GraphSaveLoadTest : public GraphClassTest {
     session().call(g, "addEdge", 1,
                    {doubleScalar(5), doubleScalar(0), doubleScalar(1), datum("e")});
     session().call(g, "addEdge", 1, {doubleScalar(0), doubleScalar(2)});
-    // Given to the oldest edge from 0 to 2, as every value given for a pair of ends.
     session().call(g, "addEdge", 1, {doubleScalar(0), doubleScalar(2), doubleScalar(7)});
     session().call(g, "addEdge", 1, {doubleScalar(2), doubleScalar(2)});
     session().set(g, "Data", datum("graph"));
@@ -100,8 +99,8 @@ TEST_F(GraphSaveLoadTest, TheSaveHoldsRecordsAsTheScriptSeesThem) {
   EXPECT_TRUE(vxArraysEqual(zkhost::fieldOf(vdata, "props", 1),
                             zkhost::structScalar({{"name", string("v2")}}).get()));
   // The parallel edges are two records, in the order they were added.
-  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 1)), 7.0);
-  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 2)), 0.0);
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 1)), 0.0);
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 2)), 7.0);
   EXPECT_EQ(zkhost::dimensions(zkhost::fieldOf(edata, "props", 1)), (std::vector<vxSize>{0, 1}));
   // What the host hands the script is in the external form.
   EXPECT_FALSE(vxIsInternalForm(zkhost::fieldOf(saved, "props")));
@@ -123,6 +122,37 @@ TEST_F(GraphSaveLoadTest, ParallelEdgesLoadWithTheirOwnValues) {
   const vxArray* edges = zkhost::fieldOf(again, "edata");
   EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edges, "value", 0)), 1.0);
   EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edges, "value", 1)), 2.0);
+}
+
+// Parallel edges added with values and data of their own, and parallel self-loops, load back
+// each with its own; by its ends the oldest is named, as before the save.
+TEST_F(GraphSaveLoadTest, ParallelEdgesWithTheirOwnValuesAndDataLoadBack) {
+  using zktest::SavedEdge;
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    Array g = newGraph(directed);
+    session().call(g, "addVertex", 1, {zkhost::numericScalar(vxUINT8_CLASS, 3)});
+    const Array x = zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}});
+    session().call(g, "addEdge", 1, {doubleRow({0, 0}), doubleRow({1, 1}), doubleRow({1, 2}), x});
+    session().call(g, "addEdge", 1,
+                   {doubleScalar(1), doubleScalar(0), doubleScalar(3),
+                    zkhost::structScalar({{"x", doubleScalar(3)}})});
+    session().call(g, "addEdge", 1, {doubleScalar(2), doubleScalar(2), doubleScalar(4)});
+    session().call(g, "addEdge", 1,
+                   {doubleScalar(2), doubleScalar(2), doubleScalar(5),
+                    zkhost::structScalar({{"x", doubleScalar(5)}})});
+    const std::vector<SavedEdge> edges = {
+        {0, 1, 1, 1}, {0, 1, 2, 2}, {1, 0, 3, 3}, {2, 2, 4, -1}, {2, 2, 5, 5}};
+    const Array saved = save(g);
+    ASSERT_EQ(zktest::savedEdgesOf(saved), edges);
+
+    Array loaded = newGraph(!directed);
+    load(loaded, saved);
+    EXPECT_EQ(zktest::savedEdgesOf(save(loaded)), edges);
+    EXPECT_EQ(number(call1(loaded, "edge", {doubleRow({0, 1})}), "Value"), 1.0);
+    EXPECT_EQ(number(call1(loaded, "edge", {doubleRow({1, 0})}), "Value"), directed ? 3.0 : 1.0);
+    EXPECT_EQ(number(call1(loaded, "edge", {doubleRow({2, 2})}), "Value"), 4.0);
+  }
 }
 
 // An empty datum is saved as it is but loads as no datum, as an empty "props" always does: the
