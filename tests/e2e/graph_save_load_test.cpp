@@ -2,6 +2,7 @@
 // the IDs, parallel edges, self-loops, user data on the graph, its vertices and its edges, both
 // kinds), and every refused load names its error exactly and leaves the graph as it was. Also
 // the VertexIDs and EdgeVectors properties.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "graph_class_fixture.hpp"
 #include "interp/interp_host.hpp"
+#include "part_objects.hpp"
 #include "saved_graph_records.hpp"
 #include "vx/vx_host.hpp"
 
@@ -279,6 +281,136 @@ TEST_F(GraphSaveLoadTest, ALoadIntoAGraphBeingVisitedIsRefused) {
                        "load while the graph is searched or visited",
                        "permission to change the graph");
     EXPECT_TRUE(vxArraysEqual(save(g).get(), before.get()));
+  }
+}
+
+// --- IDs after a load ---------------------------------------------------------------------------
+
+// Vertex records with the given IDs, value 0 and no data.
+Array verticesWithIds(const std::vector<double>& ids) {
+  const char* fields[] = {"id", "value", "props"};
+  Array records(vxCreateStructMatrix(1, ids.size(), 3, fields));
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    vxSetField(records.get(), k, "id", vxCreateDoubleScalar(ids[k]));
+    vxSetField(records.get(), k, "value", vxCreateDoubleScalar(0));
+  }
+  return records;
+}
+
+class GraphLoadIdsTest : public GraphSaveLoadTest {
+ protected:
+  // A graph of the given kind that gave out the IDs 0 to 4 and has the vertices `kept` of them.
+  static Array graphThatGaveOutFive(bool directed, const std::vector<double>& kept) {
+    Array g = newGraph(directed);
+    session().call(g, "addVertex", 1, {zkhost::numericScalar(vxUINT8_CLASS, 5)});
+    std::vector<double> removed;
+    for (double id = 0; id < 5; ++id) {
+      if (std::find(kept.begin(), kept.end(), id) == kept.end()) removed.push_back(id);
+    }
+    if (!removed.empty()) session().call(g, "removeVertex", 0, {doubleRow(removed)});
+    return g;
+  }
+  static std::vector<double> twoNewIds(ArrayRef g) {
+    return idsOf(call1(g, "addVertex", {zkhost::numericScalar(vxUINT8_CLASS, 2)}));
+  }
+};
+
+// A script's own graph saved and loaded back after its vertices were removed: the IDs it gave out
+// are not handed out again.
+TEST_F(GraphLoadIdsTest, ReloadingAGraphWhoseVerticesWereRemovedGivesNewIds) {
+  Array g = newGraph(false);
+  EXPECT_EQ(twoNewIds(g), (std::vector<double>{0, 1}));
+  session().call(g, "removeVertex", 0, {doubleRow({0, 1})});
+  session().set(g, "SerializedGraph", get(g, "SerializedGraph"));
+  EXPECT_EQ(twoNewIds(g), (std::vector<double>{2, 3}));
+}
+
+// An undirected save loads into the graph the Graph object holds and goes on from the IDs that
+// graph gave out (0 to 4 here) or from the loaded ones, whichever are larger, whatever the kind
+// the graph had; a directed save replaces the graph and goes on from the loaded IDs alone.
+TEST_F(GraphLoadIdsTest, TheNextIdsAfterALoad) {
+  struct Case {
+    const char* name;
+    bool savedDirected;
+    std::vector<double> savedIds;
+    std::vector<double> next;
+  };
+  const Case cases[] = {
+      {"no vertices", false, {}, {5, 6}},
+      {"IDs with gaps above the retired ones", false, {2, 9}, {10, 11}},
+      {"IDs below the retired ones", false, {0, 2}, {5, 6}},
+      {"the largest ID the graph gave out", false, {4}, {5, 6}},
+      {"the ID after it", false, {5}, {6, 7}},
+      {"a directed save with IDs below the retired ones", true, {0, 2}, {3, 4}},
+      {"a directed save without vertices", true, {}, {0, 1}},
+  };
+  for (const bool directedGraph : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(directedGraph ? "directed graph, " : "undirected graph, ") + c.name);
+      Array g = graphThatGaveOutFive(directedGraph, {});
+      const Array saved = savedGraph(zkhost::emptyDouble(0, 1), verticesWithIds(c.savedIds),
+                                     edgeRecords({}), logicalScalar(c.savedDirected));
+      load(g, saved);
+      EXPECT_EQ(zkhost::toBool(get(g, "IsDirected")), c.savedDirected);
+      EXPECT_EQ(idsOf(get(g, "VertexIDs")), c.savedIds);
+      EXPECT_EQ(twoNewIds(g), c.next);
+      // The IDs in between are not in use.
+      EXPECT_EQ(number(g, "VertexCount"), static_cast<double>(c.savedIds.size() + 2));
+    }
+  }
+}
+
+// A refused load changes nothing, the next ID included, and a later load still goes on from the
+// IDs the graph gave out.
+TEST_F(GraphLoadIdsTest, ARefusedLoadAfterRemovalsKeepsTheNextId) {
+  const Array intoVertices = savedGraph(zkhost::emptyDouble(0, 1), verticesWithIds({0}),
+                                        edgeRecords({}), logicalScalar(false));
+  const Array badEdge =
+      savedGraph(zkhost::emptyDouble(0, 1), verticesWithIds({0, 1}),
+                 edgeRecords({{doubleScalar(0), doubleScalar(7), doubleScalar(0), nullptr}}),
+                 logicalScalar(false));
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    // Vertices 3 and 4 left: a save with vertices cannot go into this graph.
+    Array g = graphThatGaveOutFive(directed, {3, 4});
+    const Array before = save(g);
+    EXPECT_GRAPH_ERROR(load(g, intoVertices), "VertexInitRequiresEmptyGraph", 2);
+    EXPECT_TRUE(vxArraysEqual(save(g).get(), before.get()));
+    session().call(g, "removeVertex", 0, {doubleRow({3, 4})});
+    const Array empty = save(g);
+    EXPECT_GRAPH_ERROR(load(g, badEdge), "VertexIDOutOfRange", 7, 0, 1);
+    EXPECT_TRUE(vxArraysEqual(save(g).get(), empty.get()));
+    EXPECT_EQ(twoNewIds(g), (std::vector<double>{5, 6}));
+    session().call(g, "removeVertex", 0, {doubleRow({5, 6})});
+    load(g, intoVertices);
+    EXPECT_EQ(twoNewIds(g), (std::vector<double>{7, 8}));
+  }
+}
+
+// Vertex and Edge objects of vertices removed before a load stay refused, also when the load
+// brings vertices and an edge under the same IDs; the loaded ones are objects of their own.
+TEST_F(GraphLoadIdsTest, PartsOfRemovedVerticesStayRefusedAfterALoad) {
+  const Array saved =
+      savedGraph(zkhost::emptyDouble(0, 1), verticesWithIds({0, 1}),
+                 edgeRecords({{doubleScalar(0), doubleScalar(1), doubleScalar(4), nullptr}}),
+                 logicalScalar(false));
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    Array g = graphWithEdges(directed, {{0, 1}});
+    const Array v = call1(g, "vertex", {doubleScalar(0)});
+    const Array e = call1(g, "edge", {doubleRow({0, 1})});
+    session().call(g, "removeVertex", 0, {doubleRow({0, 1})});
+    load(g, saved);
+    for (const zktest::MemberUse& m : zktest::everyVertexMember()) {
+      SCOPED_TRACE(m.what);
+      EXPECT_GRAPH_ERROR(m.use(v), "BadVertexID", 0);
+    }
+    for (const zktest::MemberUse& m : zktest::everyEdgeMember()) {
+      SCOPED_TRACE(m.what);
+      EXPECT_GRAPH_ERROR(m.use(e), "BadEdgeSource");
+    }
+    EXPECT_EQ(number(call1(g, "edge", {doubleRow({0, 1})}), "Value"), 4.0);
+    EXPECT_EQ(twoNewIds(g), (std::vector<double>{2, 3}));
   }
 }
 

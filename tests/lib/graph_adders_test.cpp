@@ -622,6 +622,15 @@ TYPED_TEST(AddersTest, AddEdgeWithParts) {
   EXPECT_EQ(e->value(), 0.0);
   EXPECT_TRUE(g.isEdge(0, 2));
   EXPECT_GRAPH_ERROR(g.addEdge(a.get(), nullptr), "NoVertexData");
+
+  // A second edge between the same ends answers its own part, not the older edge's.
+  e->setValue(1.0);
+  const zktest::EdgePartPtr newer(g.addEdge(a.get(), b.get()));
+  ASSERT_TRUE(newer);
+  EXPECT_EQ(newer->value(), 0.0);
+  newer->setValue(2.0);
+  EXPECT_EQ(this->outValues(0), (std::vector<double>{1.0, 2.0}));
+  EXPECT_EQ(g.edgeValue(0, 2), 1.0);
 }
 
 // A part whose vertex is gone is refused from its recorded ID; its freed record is not read.

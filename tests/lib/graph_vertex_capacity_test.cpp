@@ -7,6 +7,7 @@
 
 #include "classes/graph_constructor.hpp"
 #include "classes/graph_handlers.hpp"
+#include "cx/except.hpp"
 #include "expect_graph_error.hpp"
 #include "graph/graph.hpp"
 #include "graph/graph_handle.hpp"
@@ -110,6 +111,28 @@ TEST_F(GraphVertexCapacityTest, OnlyLargeAdditionsAskForTheMemoryLeft) {
   EXPECT_EQ(vertexCount(), 13u);
   EXPECT_GRAPH_ERROR(addVertex(zkhost::uint32Scalar(5000)), "VertexIDOutOfRange", 5012, 13, 12);
   EXPECT_EQ(vertexCount(), 13u);
+}
+
+// IDs below a next ID are retired by growing the table, weighed against the memory left first:
+// entries it cannot hold are refused with the table as it was.
+TEST_F(GraphVertexCapacityTest, RetiringIdsWeighsTheTableEntriesAgainstTheMemoryLeft) {
+  gphUndirectedGraph g;
+  g.addVertex(0.0);
+  retireIdsBelow(g, 5);
+  EXPECT_EQ(nextVertexId(g), 5u);
+  EXPECT_EQ(g.vertexIds(), (VertexIdList{0}));
+  EXPECT_EQ(g.maxId(), 0u);
+  retireIdsBelow(g, 2);  // below the next ID: nothing changes
+  EXPECT_EQ(g.addVertex(0.0), 5u);
+
+  const std::uint64_t entries = 1000;
+  memory.set(entries * sizeof(VertexDescriptor) - 1);
+  EXPECT_THROW(retireIdsBelow(g, nextVertexId(g) + entries), cx::except::bad_alloc);
+  EXPECT_EQ(nextVertexId(g), 6u);
+  memory.set(entries * sizeof(VertexDescriptor));
+  retireIdsBelow(g, nextVertexId(g) + entries);
+  EXPECT_EQ(g.addVertex(0.0), 1006u);
+  EXPECT_EQ(g.vertexIds(), (VertexIdList{0, 5, 1006}));
 }
 
 }  // namespace
