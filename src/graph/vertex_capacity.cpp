@@ -54,11 +54,11 @@ void retireIdsBelow(gphGraphBase& graph, std::uint64_t next) {
   withStorage(graph, [next](auto& g) {
     VertexIdTable& table = vertexTableOf(g);
     if (next <= table.size()) return;
-    // The new entries are written as the table grows: a size that memory cannot hold would
-    // end the process there instead of failing the allocation.
-    const std::uint64_t entries = next - table.size();
-    if (entries > zkbridge::memoryAvailable() / sizeof(VertexDescriptor))
+    // The table moves into a new block of `next` entries, all written as it grows: a size that
+    // memory cannot hold would end the process there instead of failing the allocation.
+    if (next > zkbridge::memoryAvailable() / sizeof(VertexDescriptor)) {
       throw cx::except::bad_alloc();
+    }
     table.extendTo(static_cast<std::size_t>(next));
   });
 }

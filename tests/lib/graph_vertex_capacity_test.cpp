@@ -125,12 +125,13 @@ TEST_F(GraphVertexCapacityTest, RetiringIdsWeighsTheTableEntriesAgainstTheMemory
   retireIdsBelow(g, 2);  // below the next ID: nothing changes
   EXPECT_EQ(g.addVertex(0.0), 5u);
 
-  const std::uint64_t entries = 1000;
-  memory.set(entries * sizeof(VertexDescriptor) - 1);
-  EXPECT_THROW(retireIdsBelow(g, nextVertexId(g) + entries), cx::except::bad_alloc);
+  // The table is moved into a block of the new size.
+  const std::uint64_t next = 1006;
+  memory.set(next * sizeof(VertexDescriptor) - 1);
+  EXPECT_THROW(retireIdsBelow(g, next), cx::except::bad_alloc);
   EXPECT_EQ(nextVertexId(g), 6u);
-  memory.set(entries * sizeof(VertexDescriptor));
-  retireIdsBelow(g, nextVertexId(g) + entries);
+  memory.set(next * sizeof(VertexDescriptor));
+  retireIdsBelow(g, next);
   EXPECT_EQ(g.addVertex(0.0), 1006u);
   EXPECT_EQ(g.vertexIds(), (VertexIdList{0, 5, 1006}));
 }
