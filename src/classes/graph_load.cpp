@@ -5,6 +5,12 @@
 // the handle's graph; any failure leaves the object holding its graph exactly as it was. The
 // graph a handle holds is never filled in place: a save of the other kind, or one whose IDs do
 // not start where the old table left off, would otherwise mix the two.
+//
+// A directed save replaces the graph: its next new ID is the largest saved ID + 1. An undirected
+// save loads into the graph the handle holds, so it carries on that graph's IDs: its next new ID
+// is above every ID the graph ever gave out as well as above every saved ID, and no ID is handed
+// out twice. Parts of the graph it replaces keep their own storage, so parts of vertices removed
+// before the load stay refused, also when the save brings a vertex under the same ID.
 #include <memory>
 #include <string>
 
@@ -16,6 +22,7 @@
 #include "graph/graph_handle.hpp"
 #include "graph/graph_records.hpp"
 #include "graph/graph_walk.hpp"
+#include "graph/vertex_capacity.hpp"
 
 using namespace ZELKOR::graphs;
 
@@ -75,6 +82,9 @@ void Graph_SerializedGraph_set(gphGraphHandle* handle, const vxArray* value) {
 
   std::unique_ptr<gphGraphBase> loaded = newGraphOfKind(isDirected);
   if (!vxIsEmpty(vdata)) loaded->addVerticesFromStruct(vdata);
+  if (const gphGraphBase* current = isDirected ? nullptr : handle->get()) {
+    retireIdsBelow(*loaded, nextVertexId(*current));
+  }
   if (!vxIsEmpty(edata)) loaded->addEdgesFromStruct(edata);
   loaded->setData(vxIsEmpty(props) ? nullptr : props);
   handle->reset(loaded.release(), false);

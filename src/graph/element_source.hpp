@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 #include "bridge/array_copies.hpp"
 #include "bridge/array_holders.hpp"
@@ -29,6 +30,15 @@ class ElementSource {
   const vxArray* dataAt(std::size_t k);
   // Datum k in the host's internal form, as a graph stores it; empty without data.
   SharedArray internalDataAt(std::size_t k);
+  // Stores datum k and value k in a new vertex or edge record, each only when given. Both are
+  // read before either is stored, so a value that cannot be read leaves the record as it was.
+  template <class Record>
+  void storeAt(std::size_t k, Record& record) {
+    SharedArray datum = internalDataAt(k);
+    const double value = valueAt(k);
+    if (datum) record.data = std::move(datum);
+    if (hasValues()) record.value = value;
+  }
 
  private:
   const vxArray* values_;

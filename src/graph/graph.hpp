@@ -148,13 +148,12 @@ class gphGraph : public gphGraphBase {
   Vertex lookupAbsentVertex(unsigned id) const;
   // A new vertex with the next ID, the given value and no data.
   Vertex appendVertex(double value);
-  // Inserts an edge and answers the record that values and data for (u, v) go to: the
-  // oldest edge from u to v, which is the new edge unless an older one exists.
-  EdgePropData& insertEdgeForEnds(Vertex u, Vertex v);
-  // The insertion shared by the ID and list adders: stores what is given (a null value
-  // pointer or null data stores nothing) and answers the IDs of the ends.
-  VertexIdPair addEdgeStoring(unsigned sourceId, unsigned targetId, const double* value,
-                              const vxArray* data);
+  // Inserts an edge from u to v and answers the new edge's own record.
+  EdgePropData& insertEdge(Vertex u, Vertex v);
+  // The insertion shared by the ID and list adders: looks up the ends (target first), gives
+  // the new edge the value and the datum (internal form, may be empty) and answers the IDs of
+  // the ends.
+  VertexIdPair addEdgeStoring(unsigned sourceId, unsigned targetId, double value, SharedArray data);
   // addEdges without the descriptor checks, for pairs that come straight from the table.
   void insertCheckedPairs(const VertexPairs& pairs, const vxArray* data, const vxArray* values);
   void removeCheckedVertex(Vertex v, unsigned id);

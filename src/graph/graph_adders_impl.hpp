@@ -1,15 +1,13 @@
 // gphGraph<G>: adding vertices and edges. Included only by the kind instantiation files.
 //
-// Values and data given with a new edge go to the edge from its source to its target in the
-// sense of the edge-identity rule: the new edge itself, unless an older edge joins the same
-// ends, which then receives them while the new edge keeps 0.0 and no data. The bulk adders
-// write straight into that record; the older edge, when there is one, is found before the
-// insertion by walking the shorter of the two end lists. Nothing is rolled back when an
-// addition fails part-way: what was added before stays.
+// The value and datum given with a new edge are stored in that edge's own record, which
+// add_edge hands back: adding an edge never touches another one, also when older edges join
+// the same ends (those stay reachable by ends as before, the oldest first). Nothing is rolled
+// back when an addition fails part-way: what was added before stays.
 #pragma once
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 #include "errors/graph_errors.hpp"
 #include "graph/edge_matrix.hpp"
@@ -21,30 +19,6 @@
 #include "zdyn/zdyn.hpp"
 
 namespace gph_detail {
-
-// The oldest edge from u to v already in the graph, or null. Both end lists hold the edges
-// between u and v in insertion order, so the first match in either is the same edge; the
-// shorter list is walked.
-inline EdgePropData* olderEdgeRecord(DirectedGraph& g, VertexDescriptor u, VertexDescriptor v) {
-  if (boost::out_degree(u, g) <= boost::in_degree(v, g)) {
-    for (auto range = boost::out_edges(u, g); range.first != range.second; ++range.first) {
-      if (boost::target(*range.first, g) == v) return &g[*range.first];
-    }
-  } else {
-    for (auto range = boost::in_edges(v, g); range.first != range.second; ++range.first) {
-      if (boost::source(*range.first, g) == u) return &g[*range.first];
-    }
-  }
-  return nullptr;
-}
-
-inline EdgePropData* olderEdgeRecord(UndirectedGraph& g, VertexDescriptor u, VertexDescriptor v) {
-  if (boost::out_degree(v, g) < boost::out_degree(u, g)) std::swap(u, v);
-  for (auto range = boost::out_edges(u, g); range.first != range.second; ++range.first) {
-    if (boost::target(*range.first, g) == v) return &g[*range.first];
-  }
-  return nullptr;
-}
 
 // Inserts the edges of every pair of the matrix, each ID being the table's index of a vertex,
 // with nothing stored on them. Kept apart from the caller, which stores values and data, so
@@ -108,21 +82,14 @@ void gphGraph<G>::addVertices(unsigned count, const vxArray* data, const vxArray
     const Vertex v = appendVertex(0.0);
     VertexPropData& record = g[v];
     if (newIds) newIds->push_back(record.id);
-    // The datum is taken and the value read before either is stored, so a value that cannot
-    // be read leaves this vertex without data.
-    const vxArray* datum = source.dataAt(k);
-    const double value = source.valueAt(k);
-    if (datum) record.data = shareArray(zdynConvertArrayToInternal(datum, true));
-    if (source.hasValues()) record.value = value;
+    source.storeAt(k, record);
   }
 }
 
 template <class G>
-EdgePropData& gphGraph<G>::insertEdgeForEnds(Vertex u, Vertex v) {
+EdgePropData& gphGraph<G>::insertEdge(Vertex u, Vertex v) {
   G& g = *graph_;
-  EdgePropData* older = gph_detail::olderEdgeRecord(g, u, v);
-  const Edge e = boost::add_edge(u, v, g).first;
-  return older ? *older : g[e];
+  return g[boost::add_edge(u, v, g).first];
 }
 
 template <class G>
@@ -136,12 +103,7 @@ void gphGraph<G>::insertCheckedPairs(const VertexPairs& pairs, const vxArray* da
     return;
   }
   for (std::size_t k = 0; k < pairs.size(); ++k) {
-    EdgePropData& record = insertEdgeForEnds(pairs[k].first, pairs[k].second);
-    const vxArray* datum = source.dataAt(k);
-    const double value = source.valueAt(k);
-    // An older edge may hold data already: it is handed back in external form and dropped.
-    if (datum) exchangeUserData(record, datum);
-    if (source.hasValues()) record.value = value;
+    source.storeAt(k, insertEdge(pairs[k].first, pairs[k].second));
   }
 }
 
@@ -211,23 +173,19 @@ void gphGraph<G>::addEdgeVector(const vxArray* edgeVector, const vxArray* vertex
   }
   for (std::size_t k = 0; k < matrix.pairCount(); ++k) {
     const VertexIdPair ids = matrix.pairAt(k);
-    EdgePropData& record = insertEdgeForEnds(table[ids.first], table[ids.second]);
-    const vxArray* datum = source.dataAt(k);
-    const double value = source.valueAt(k);
-    if (datum) exchangeUserData(record, datum);
-    if (source.hasValues()) record.value = value;
+    source.storeAt(k, insertEdge(table[ids.first], table[ids.second]));
   }
 }
 
 template <class G>
-VertexIdPair gphGraph<G>::addEdgeStoring(unsigned sourceId, unsigned targetId, const double* value,
-                                         const vxArray* data) {
+VertexIdPair gphGraph<G>::addEdgeStoring(unsigned sourceId, unsigned targetId, double value,
+                                         SharedArray data) {
   G& g = *graph_;
   const Vertex target = lookupVertex(targetId);
   const Vertex source = lookupVertex(sourceId);
-  EdgePropData& record = insertEdgeForEnds(source, target);
-  if (value) record.value = *value;
-  if (data) exchangeUserData(record, data);
+  EdgePropData& record = insertEdge(source, target);
+  record.value = value;
+  record.data = std::move(data);
   return VertexIdPair(g[source].id, g[target].id);
 }
 
@@ -235,23 +193,24 @@ template <class G>
 VertexIdPair gphGraph<G>::addEdge(unsigned sourceId, unsigned targetId, double value,
                                   const vxArray* data) {
   refuseChangeDuringWalk("addEdge");
-  return addEdgeStoring(sourceId, targetId, &value, data);
+  // Converted first: a datum that cannot be converted adds no edge.
+  SharedArray internal;
+  if (data) internal = shareArray(zdynConvertArrayToInternal(data, true));
+  return addEdgeStoring(sourceId, targetId, value, std::move(internal));
 }
 
 template <class G>
 VertexIdPair gphGraph<G>::addEdge(unsigned sourceId, unsigned targetId, double value) {
   refuseChangeDuringWalk("addEdge");
-  return addEdgeStoring(sourceId, targetId, &value, nullptr);
+  return addEdgeStoring(sourceId, targetId, value, SharedArray());
 }
 
 template <class G>
 VertexIdPair gphGraph<G>::addEdge(unsigned sourceId, unsigned targetId) {
   refuseChangeDuringWalk("addEdge");
-  return addEdgeStoring(sourceId, targetId, nullptr, nullptr);
+  return addEdgeStoring(sourceId, targetId, 0.0, SharedArray());
 }
 
-// Without values no value is written, and without data no datum is touched: adding an edge
-// leaves an older edge between the same ends as it was unless something is given for it.
 template <class G>
 void gphGraph<G>::addEdgesFromLists(const VertexIdList& sources, const VertexIdList& targets,
                                     const vxArray* data, const vxArray* values,
@@ -274,9 +233,10 @@ void gphGraph<G>::addEdgesFromLists(const VertexIdList& sources, const VertexIdL
   const bool oneSource = nS == 1 && nS != nT;
   const bool oneTarget = nT == 1 && nS != nT;
   for (std::size_t k = 0; k < n; ++k) {
-    const vxArray* datum = source.dataAt(k);
+    // Both read before the ends are looked up: one that cannot be read adds no edge.
+    SharedArray datum = source.internalDataAt(k);
     const double value = source.valueAt(k);
-    const VertexIdPair pair = addEdgeStoring(*s, *t, source.hasValues() ? &value : nullptr, datum);
+    const VertexIdPair pair = addEdgeStoring(*s, *t, value, std::move(datum));
     if (added) added->push_back(pair);
     if (!oneSource) ++s;
     if (!oneTarget) ++t;
@@ -296,7 +256,7 @@ gphEdgeBase* gphGraph<G>::addEdge(gphVertexBase* source, gphVertexBase* target) 
   // Checked by the IDs the parts recorded: the record of a removed vertex is not read.
   validateRecordedVertex(t, targetId);
   validateRecordedVertex(s, sourceId);
-  boost::add_edge(s, t, *graph_);
-  std::unique_ptr<gphEdge<G>> part(new gphEdge<G>(graph_, s, t));
-  return part->isValid() ? part.release() : nullptr;
+  // The part stands for the edge just added, not for an older one between the same ends.
+  const Edge e = boost::add_edge(s, t, *graph_).first;
+  return new gphEdge<G>(graph_, e);
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "bridge/memory_available.hpp"
+#include "cx/except.hpp"
 #include "errors/graph_errors.hpp"
 #include "graph/graph.hpp"
 
@@ -19,13 +20,14 @@ constexpr std::size_t vertexBytesOf() {
          2 * sizeof(VertexDescriptor);
 }
 
-// Calls f with the graph's storage; a graph of neither kind has none.
-template <class F>
-auto withStorage(const gphGraphBase& graph, F&& f) {
-  if (const auto* directed = dynamic_cast<const gphGraph<DirectedGraph>*>(&graph)) {
-    return f(directed->adjacencyList());
-  }
-  return f(dynamic_cast<const gphGraph<UndirectedGraph>&>(graph).adjacencyList());
+// Calls f with the graph's storage, const as the graph is; a graph of neither kind has none.
+template <class Base, class F>
+auto withStorage(Base& graph, F&& f) {
+  constexpr bool isConst = std::is_const_v<Base>;
+  using Directed = std::conditional_t<isConst, const gphDirectedGraph, gphDirectedGraph>;
+  using Undirected = std::conditional_t<isConst, const gphUndirectedGraph, gphUndirectedGraph>;
+  if (auto* directed = dynamic_cast<Directed*>(&graph)) return f(directed->adjacencyList());
+  return f(dynamic_cast<Undirected&>(graph).adjacencyList());
 }
 
 }  // namespace
@@ -46,6 +48,19 @@ std::int64_t largestAffordableVertexId(const gphGraphBase& graph) {
   // next + affordable - 1, at most the largest ID; both terms stay far below 2^63.
   const std::uint64_t room = std::min<std::uint64_t>(affordable, std::uint64_t{maxVertexId} + 1);
   return std::min<std::int64_t>(static_cast<std::int64_t>(next + room) - 1, maxVertexId);
+}
+
+void retireIdsBelow(gphGraphBase& graph, std::uint64_t next) {
+  withStorage(graph, [next](auto& g) {
+    VertexIdTable& table = vertexTableOf(g);
+    if (next <= table.size()) return;
+    // The table moves into a new block of `next` entries, all written as it grows: a size that
+    // memory cannot hold would end the process there instead of failing the allocation.
+    if (next > zkbridge::memoryAvailable() / sizeof(VertexDescriptor)) {
+      throw cx::except::bad_alloc();
+    }
+    table.extendTo(static_cast<std::size_t>(next));
+  });
 }
 
 void requireRoomForNewVertices(const gphGraphBase& graph, std::int64_t count) {

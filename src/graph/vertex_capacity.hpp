@@ -23,6 +23,12 @@ std::size_t bytesPerVertex(const gphGraphBase& graph);
 // the largest vertex ID; below nextVertexId when not even one more vertex fits.
 std::int64_t largestAffordableVertexId(const gphGraphBase& graph);
 
+// Makes the graph's next new vertex get an ID of at least `next`: the IDs below it that have no
+// vertex stay retired. The table entries this takes are weighed against the memory the process
+// has left first; when they do not fit, cx::except::bad_alloc is thrown and the graph is as it
+// was.
+void retireIdsBelow(gphGraphBase& graph, std::uint64_t next);
+
 // Additions of at most this many vertices are checked against the ID space only.
 inline constexpr std::int64_t kSmallVertexAddition = 4096;
 

@@ -25,6 +25,11 @@ void VertexIdTable::grow(std::size_t more) {
   entries_.reserve(std::max(entries_.size() + more, 2 * entries_.capacity()));
 }
 
+void VertexIdTable::extendTo(std::size_t size) {
+  if (size > std::size_t{maxVertexId} + 1) raiseBeyondIdSpace(size - 1);
+  if (size > entries_.size()) entries_.resize(size, VertexDescriptor());
+}
+
 void VertexIdTable::setSlot(unsigned id, VertexDescriptor v) {
   if (id > maxVertexId) raiseBeyondIdSpace(id);
   const bool existed = id < entries_.size();

@@ -57,6 +57,9 @@ class VertexIdTable {
   // is shorter. Raises VertexIDOutOfRange(id, 0, maxVertexId) for an ID above maxVertexId.
   // Giving an entry that existed already to a vertex it did not hold is logged in history().
   void setSlot(unsigned id, VertexDescriptor v);
+  // Grows the table to `size` entries, the new ones null: IDs below `size` are never handed out
+  // by append. A table already that long stays as it is.
+  void extendTo(std::size_t size);
   // Room for `more` appends without reallocation, growing geometrically so that many small
   // bulk additions stay linear overall.
   void reserveFor(std::size_t more) {

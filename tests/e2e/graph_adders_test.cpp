@@ -1,12 +1,14 @@
 // Graph.addEdge and Graph.addVertex through the host. Unless a case says otherwise the graph is
 // directed with the vertices 0, 1 and 2 and no edges.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "graph_class_fixture.hpp"
 #include "interp/interp_host.hpp"
+#include "saved_graph_records.hpp"
 
 namespace {
 
@@ -79,6 +81,83 @@ TEST_F(GraphAddersTest, AddEdgeStoresTheValueAndDataInEitherOrder) {
     Array edge = call1(graph, "edge", {doubleRow({0, 1})});
     EXPECT_EQ(number(edge, "Value"), 2.5);
     EXPECT_TRUE(vxArraysEqual(get(edge, "Data").get(), data.get()));
+  }
+}
+
+// Every form of addEdge stores the value and datum it is given on the edge it adds, beside older
+// edges between the same ends, which keep theirs; Edge objects made by ends name the oldest.
+// Read back from a save, which records each edge as it is stored.
+TEST_F(GraphAddersTest, EachNewEdgeKeepsTheValueAndDataItWasAddedWith) {
+  using zktest::SavedEdge;
+  using Add = std::function<void(zkhost::ArrayRef graph)>;
+  const auto add = [](zkhost::ArrayRef graph, zkhost::Args args) { call1(graph, "addEdge", args); };
+  struct Case {
+    const char* name;
+    Add calls;
+    std::vector<SavedEdge> edges;
+  };
+  const Case cases[] = {
+      {"a value, then another",
+       [&](zkhost::ArrayRef graph) {
+         add(graph, {doubleScalar(0), doubleScalar(1), doubleScalar(2.5)});
+         add(graph, {doubleScalar(0), doubleScalar(1), doubleScalar(7)});
+       },
+       {{0, 1, 2.5, -1}, {0, 1, 7, -1}}},
+      {"a value and a datum, then neither",
+       [&](zkhost::ArrayRef graph) {
+         add(graph, {doubleScalar(0), doubleScalar(1), doubleScalar(4), datum(1)});
+         add(graph, {doubleScalar(0), doubleScalar(1)});
+       },
+       {{0, 1, 4, 1}, {0, 1, 0, -1}}},
+      {"neither, then a datum and a value",
+       [&](zkhost::ArrayRef graph) {
+         add(graph, {doubleScalar(0), doubleScalar(1)});
+         add(graph, {doubleScalar(0), doubleScalar(1), datum(2), doubleScalar(6)});
+       },
+       {{0, 1, 0, -1}, {0, 1, 6, 2}}},
+      {"one call, one value and datum for every edge",
+       [&](zkhost::ArrayRef graph) {
+         add(graph, {doubleRow({0, 0}), doubleRow({1, 1}), doubleScalar(3), datum(5)});
+       },
+       {{0, 1, 3, 5}, {0, 1, 3, 5}}},
+      {"one call, a value and a datum per edge",
+       [&](zkhost::ArrayRef graph) {
+         add(graph, {doubleRow({0, 0}), doubleRow({1, 1}), doubleRow({5, 6}),
+                     zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}})});
+       },
+       {{0, 1, 5, 1}, {0, 1, 6, 2}}},
+      {"one source, a value per edge",
+       [&](zkhost::ArrayRef graph) {
+         add(graph, {doubleScalar(0), doubleRow({1, 1}), doubleRow({5, 6})});
+       },
+       {{0, 1, 5, -1}, {0, 1, 6, -1}}},
+      {"the reverse direction",
+       [&](zkhost::ArrayRef graph) {
+         add(graph, {doubleScalar(0), doubleScalar(1), doubleScalar(1)});
+         add(graph, {doubleScalar(1), doubleScalar(0), doubleScalar(2)});
+       },
+       {{0, 1, 1, -1}, {1, 0, 2, -1}}},
+      {"self-loops",
+       [&](zkhost::ArrayRef graph) {
+         add(graph, {doubleScalar(2), doubleScalar(2), doubleScalar(1), datum(1)});
+         add(graph, {doubleScalar(2), doubleScalar(2), datum(2), doubleScalar(2)});
+       },
+       {{2, 2, 1, 1}, {2, 2, 2, 2}}},
+  };
+  for (const bool directed : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(directed ? "directed: " : "undirected: ") + c.name);
+      Array graph = graphWithVertices(directed, 3);
+      c.calls(graph);
+      EXPECT_EQ(zktest::savedEdgesOf(get(graph, "SerializedGraph")), c.edges);
+      // By its ends, the first edge added.
+      const SavedEdge& first = c.edges.front();
+      Array edge = call1(graph, "edge", {doubleRow({first.source, first.target})});
+      EXPECT_EQ(number(edge, "Value"), first.value);
+      const Array named = get(edge, "Data");
+      EXPECT_EQ(vxIsEmpty(named.get()) ? -1.0 : zkhost::toDouble(zkhost::fieldOf(named, "x")),
+                first.datum);
+    }
   }
 }
 
@@ -254,6 +333,22 @@ TEST_F(GraphStructEndsTest, SourcesAreResolvedBeforeTargets) {
   // The vertex the source end creates is the one the target end finds.
   EXPECT_EQ(values(call1(g, "addEdge", {datum(7), datum(7)})), (std::vector<double>{3, 3}));
   EXPECT_EQ(number(g, "VertexCount"), 4);
+}
+
+// A second call with the same struct ends finds the vertices the first made and adds an edge of
+// its own between them, with its own value and datum.
+TEST_F(GraphStructEndsTest, ParallelEdgesBetweenStructEndsKeepTheirOwnValuesAndData) {
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    Array graph = graphWithVertices(directed, 3);
+    const Array ends = zkhost::structScalar({{"name", string("end")}});
+    const Array other = zkhost::structScalar({{"name", string("other")}});
+    call1(graph, "addEdge", {ends, other, doubleScalar(1.5), datum(1)});
+    call1(graph, "addEdge", {ends, other, datum(2), doubleScalar(2.5)});
+    EXPECT_EQ(number(graph, "VertexCount"), 5);
+    EXPECT_EQ(zktest::savedEdgesOf(get(graph, "SerializedGraph")),
+              (std::vector<zktest::SavedEdge>{{3, 4, 1.5, 1}, {3, 4, 2.5, 2}}));
+  }
 }
 
 TEST_F(GraphStructEndsTest, VerticesCreatedForStructEndsStayWhenALaterStepFails) {

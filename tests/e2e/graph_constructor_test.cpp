@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graph_class_fixture.hpp"
+#include "saved_graph_records.hpp"
 
 namespace {
 
@@ -125,6 +126,20 @@ TEST_F(GraphConstructorTest, AStructBesideAnEdgeMatrixIsTheDataOfTheEdges) {
   EXPECT_TRUE(hasEdge(g, 0, 1));
   Array edge = call1(g, "edge", {zkhost::doubleRow({0, 1})});
   EXPECT_TRUE(vxArraysEqual(get(edge, "Data").get(), data().get()));
+}
+
+// Rows of the matrix that repeat their ends are parallel edges, each carrying the element of the
+// struct array for its own row.
+TEST_F(GraphConstructorTest, EachEdgeOfTheMatrixGetsTheElementForItsRow) {
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    const Array data =
+        zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}, {doubleScalar(3)}});
+    Array g = construct({string("directed"), logicalScalar(directed), data,
+                         zkhost::doubleMatrix({{0, 1}, {0, 1}, {1, 1}})});
+    EXPECT_EQ(zktest::savedEdgesOf(get(g, "SerializedGraph")),
+              (std::vector<zktest::SavedEdge>{{0, 1, 0, 1}, {0, 1, 0, 2}, {1, 1, 0, 3}}));
+  }
 }
 
 // Refusals, each with the error of the check that runs first.

@@ -2,6 +2,7 @@
 // the IDs, parallel edges, self-loops, user data on the graph, its vertices and its edges, both
 // kinds), and every refused load names its error exactly and leaves the graph as it was. Also
 // the VertexIDs and EdgeVectors properties.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 
 #include "graph_class_fixture.hpp"
 #include "interp/interp_host.hpp"
+#include "part_objects.hpp"
 #include "saved_graph_records.hpp"
 #include "vx/vx_host.hpp"
 
@@ -43,7 +45,7 @@ class GraphSaveLoadTest : public GraphClassTest {
   static void load(ArrayRef g, ArrayRef saved) { session().set(g, "SerializedGraph", saved); }
 
   // Vertices 0, 2 and 5 (1, 3, 4 removed) with values 10 to 15 and user data on each; the
-  // edges 5->0 (value 1, with data), 0->2 twice (the older one with value 7, the newer with 0)
+  // edges 5->0 (value 1, with data), 0->2 twice (the older one with value 0, the newer with 7)
   // and the self-loop 2->2; user data on the graph.
   static Array sample(bool directed) {
     Array g = newGraph(directed);
@@ -58,7 +60,6 @@ class GraphSaveLoadTest : public GraphClassTest {
     session().call(g, "addEdge", 1,
                    {doubleScalar(5), doubleScalar(0), doubleScalar(1), datum("e")});
     session().call(g, "addEdge", 1, {doubleScalar(0), doubleScalar(2)});
-    // Given to the oldest edge from 0 to 2, as every value given for a pair of ends.
     session().call(g, "addEdge", 1, {doubleScalar(0), doubleScalar(2), doubleScalar(7)});
     session().call(g, "addEdge", 1, {doubleScalar(2), doubleScalar(2)});
     session().set(g, "Data", datum("graph"));
@@ -101,8 +102,8 @@ TEST_F(GraphSaveLoadTest, TheSaveHoldsRecordsAsTheScriptSeesThem) {
   EXPECT_TRUE(vxArraysEqual(zkhost::fieldOf(vdata, "props", 1),
                             zkhost::structScalar({{"name", string("v2")}}).get()));
   // The parallel edges are two records, in the order they were added.
-  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 1)), 7.0);
-  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 2)), 0.0);
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 1)), 0.0);
+  EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edata, "value", 2)), 7.0);
   EXPECT_EQ(zkhost::dimensions(zkhost::fieldOf(edata, "props", 1)), (std::vector<vxSize>{0, 1}));
   // What the host hands the script is in the external form.
   EXPECT_FALSE(vxIsInternalForm(zkhost::fieldOf(saved, "props")));
@@ -124,6 +125,37 @@ TEST_F(GraphSaveLoadTest, ParallelEdgesLoadWithTheirOwnValues) {
   const vxArray* edges = zkhost::fieldOf(again, "edata");
   EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edges, "value", 0)), 1.0);
   EXPECT_EQ(zkhost::toDouble(zkhost::fieldOf(edges, "value", 1)), 2.0);
+}
+
+// Parallel edges added with values and data of their own, and parallel self-loops, load back
+// each with its own; by its ends the oldest is named, as before the save.
+TEST_F(GraphSaveLoadTest, ParallelEdgesWithTheirOwnValuesAndDataLoadBack) {
+  using zktest::SavedEdge;
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    Array g = newGraph(directed);
+    session().call(g, "addVertex", 1, {zkhost::numericScalar(vxUINT8_CLASS, 3)});
+    const Array x = zkhost::structRow({"x"}, {{doubleScalar(1)}, {doubleScalar(2)}});
+    session().call(g, "addEdge", 1, {doubleRow({0, 0}), doubleRow({1, 1}), doubleRow({1, 2}), x});
+    session().call(g, "addEdge", 1,
+                   {doubleScalar(1), doubleScalar(0), doubleScalar(3),
+                    zkhost::structScalar({{"x", doubleScalar(3)}})});
+    session().call(g, "addEdge", 1, {doubleScalar(2), doubleScalar(2), doubleScalar(4)});
+    session().call(g, "addEdge", 1,
+                   {doubleScalar(2), doubleScalar(2), doubleScalar(5),
+                    zkhost::structScalar({{"x", doubleScalar(5)}})});
+    const std::vector<SavedEdge> edges = {
+        {0, 1, 1, 1}, {0, 1, 2, 2}, {1, 0, 3, 3}, {2, 2, 4, -1}, {2, 2, 5, 5}};
+    const Array saved = save(g);
+    ASSERT_EQ(zktest::savedEdgesOf(saved), edges);
+
+    Array loaded = newGraph(!directed);
+    load(loaded, saved);
+    EXPECT_EQ(zktest::savedEdgesOf(save(loaded)), edges);
+    EXPECT_EQ(number(call1(loaded, "edge", {doubleRow({0, 1})}), "Value"), 1.0);
+    EXPECT_EQ(number(call1(loaded, "edge", {doubleRow({1, 0})}), "Value"), directed ? 3.0 : 1.0);
+    EXPECT_EQ(number(call1(loaded, "edge", {doubleRow({2, 2})}), "Value"), 4.0);
+  }
 }
 
 // An empty datum is saved as it is but loads as no datum, as an empty "props" always does: the
@@ -250,6 +282,136 @@ TEST_F(GraphSaveLoadTest, ALoadIntoAGraphBeingVisitedIsRefused) {
                        "load while the graph is searched or visited",
                        "permission to change the graph");
     EXPECT_TRUE(vxArraysEqual(save(g).get(), before.get()));
+  }
+}
+
+// --- IDs after a load ---------------------------------------------------------------------------
+
+// Vertex records with the given IDs, value 0 and no data.
+Array verticesWithIds(const std::vector<double>& ids) {
+  const char* fields[] = {"id", "value", "props"};
+  Array records(vxCreateStructMatrix(1, ids.size(), 3, fields));
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    vxSetField(records.get(), k, "id", vxCreateDoubleScalar(ids[k]));
+    vxSetField(records.get(), k, "value", vxCreateDoubleScalar(0));
+  }
+  return records;
+}
+
+class GraphLoadIdsTest : public GraphSaveLoadTest {
+ protected:
+  // A graph of the given kind that gave out the IDs 0 to 4 and has the vertices `kept` of them.
+  static Array graphThatGaveOutFive(bool directed, const std::vector<double>& kept) {
+    Array g = newGraph(directed);
+    session().call(g, "addVertex", 1, {zkhost::numericScalar(vxUINT8_CLASS, 5)});
+    std::vector<double> removed;
+    for (double id = 0; id < 5; ++id) {
+      if (std::find(kept.begin(), kept.end(), id) == kept.end()) removed.push_back(id);
+    }
+    if (!removed.empty()) session().call(g, "removeVertex", 0, {doubleRow(removed)});
+    return g;
+  }
+  static std::vector<double> twoNewIds(ArrayRef g) {
+    return idsOf(call1(g, "addVertex", {zkhost::numericScalar(vxUINT8_CLASS, 2)}));
+  }
+};
+
+// A script's own graph saved and loaded back after its vertices were removed: the IDs it gave out
+// are not handed out again.
+TEST_F(GraphLoadIdsTest, ReloadingAGraphWhoseVerticesWereRemovedGivesNewIds) {
+  Array g = newGraph(false);
+  EXPECT_EQ(twoNewIds(g), (std::vector<double>{0, 1}));
+  session().call(g, "removeVertex", 0, {doubleRow({0, 1})});
+  session().set(g, "SerializedGraph", get(g, "SerializedGraph"));
+  EXPECT_EQ(twoNewIds(g), (std::vector<double>{2, 3}));
+}
+
+// An undirected save loads into the graph the Graph object holds and goes on from the IDs that
+// graph gave out (0 to 4 here) or from the loaded ones, whichever are larger, whatever the kind
+// the graph had; a directed save replaces the graph and goes on from the loaded IDs alone.
+TEST_F(GraphLoadIdsTest, TheNextIdsAfterALoad) {
+  struct Case {
+    const char* name;
+    bool savedDirected;
+    std::vector<double> savedIds;
+    std::vector<double> next;
+  };
+  const Case cases[] = {
+      {"no vertices", false, {}, {5, 6}},
+      {"IDs with gaps above the retired ones", false, {2, 9}, {10, 11}},
+      {"IDs below the retired ones", false, {0, 2}, {5, 6}},
+      {"the largest ID the graph gave out", false, {4}, {5, 6}},
+      {"the ID after it", false, {5}, {6, 7}},
+      {"a directed save with IDs below the retired ones", true, {0, 2}, {3, 4}},
+      {"a directed save without vertices", true, {}, {0, 1}},
+  };
+  for (const bool directedGraph : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(directedGraph ? "directed graph, " : "undirected graph, ") + c.name);
+      Array g = graphThatGaveOutFive(directedGraph, {});
+      const Array saved = savedGraph(zkhost::emptyDouble(0, 1), verticesWithIds(c.savedIds),
+                                     edgeRecords({}), logicalScalar(c.savedDirected));
+      load(g, saved);
+      EXPECT_EQ(zkhost::toBool(get(g, "IsDirected")), c.savedDirected);
+      EXPECT_EQ(idsOf(get(g, "VertexIDs")), c.savedIds);
+      EXPECT_EQ(twoNewIds(g), c.next);
+      // The IDs in between are not in use.
+      EXPECT_EQ(number(g, "VertexCount"), static_cast<double>(c.savedIds.size() + 2));
+    }
+  }
+}
+
+// A refused load changes nothing, the next ID included, and a later load still goes on from the
+// IDs the graph gave out.
+TEST_F(GraphLoadIdsTest, ARefusedLoadAfterRemovalsKeepsTheNextId) {
+  const Array intoVertices = savedGraph(zkhost::emptyDouble(0, 1), verticesWithIds({0}),
+                                        edgeRecords({}), logicalScalar(false));
+  const Array badEdge =
+      savedGraph(zkhost::emptyDouble(0, 1), verticesWithIds({0, 1}),
+                 edgeRecords({{doubleScalar(0), doubleScalar(7), doubleScalar(0), nullptr}}),
+                 logicalScalar(false));
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    // Vertices 3 and 4 left: a save with vertices cannot go into this graph.
+    Array g = graphThatGaveOutFive(directed, {3, 4});
+    const Array before = save(g);
+    EXPECT_GRAPH_ERROR(load(g, intoVertices), "VertexInitRequiresEmptyGraph", 2);
+    EXPECT_TRUE(vxArraysEqual(save(g).get(), before.get()));
+    session().call(g, "removeVertex", 0, {doubleRow({3, 4})});
+    const Array empty = save(g);
+    EXPECT_GRAPH_ERROR(load(g, badEdge), "VertexIDOutOfRange", 7, 0, 1);
+    EXPECT_TRUE(vxArraysEqual(save(g).get(), empty.get()));
+    EXPECT_EQ(twoNewIds(g), (std::vector<double>{5, 6}));
+    session().call(g, "removeVertex", 0, {doubleRow({5, 6})});
+    load(g, intoVertices);
+    EXPECT_EQ(twoNewIds(g), (std::vector<double>{7, 8}));
+  }
+}
+
+// Vertex and Edge objects of vertices removed before a load stay refused, also when the load
+// brings vertices and an edge under the same IDs; the loaded ones are objects of their own.
+TEST_F(GraphLoadIdsTest, PartsOfRemovedVerticesStayRefusedAfterALoad) {
+  const Array saved =
+      savedGraph(zkhost::emptyDouble(0, 1), verticesWithIds({0, 1}),
+                 edgeRecords({{doubleScalar(0), doubleScalar(1), doubleScalar(4), nullptr}}),
+                 logicalScalar(false));
+  for (const bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    Array g = graphWithEdges(directed, {{0, 1}});
+    const Array v = call1(g, "vertex", {doubleScalar(0)});
+    const Array e = call1(g, "edge", {doubleRow({0, 1})});
+    session().call(g, "removeVertex", 0, {doubleRow({0, 1})});
+    load(g, saved);
+    for (const zktest::MemberUse& m : zktest::everyVertexMember()) {
+      SCOPED_TRACE(m.what);
+      EXPECT_GRAPH_ERROR(m.use(v), "BadVertexID", 0);
+    }
+    for (const zktest::MemberUse& m : zktest::everyEdgeMember()) {
+      SCOPED_TRACE(m.what);
+      EXPECT_GRAPH_ERROR(m.use(e), "BadEdgeSource");
+    }
+    EXPECT_EQ(number(call1(g, "edge", {doubleRow({0, 1})}), "Value"), 4.0);
+    EXPECT_EQ(twoNewIds(g), (std::vector<double>{2, 3}));
   }
 }
 

@@ -1,6 +1,8 @@
-// Adding vertices and edges: counts, broadcasting of values and data, the value-to-oldest-edge
-// rule, errors, and that nothing added before a failure is taken back.
+// Adding vertices and edges: counts, broadcasting of values and data, each new edge keeping its
+// own value and datum beside older edges between the same ends, errors, and that nothing added
+// before a failure is taken back.
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "graph/part_factories.hpp"
@@ -18,6 +20,24 @@ class AddersTest : public zktest::GraphTest<G> {
  protected:
   // The values of the edges leaving vertex `id`, oldest first.
   std::vector<double> outValues(unsigned id) { return valuesOf(this->vertexPart(id)->outEdges()); }
+  // The value and the datum of every edge in edge-list order, read from its own record; a datum
+  // is a double scalar here, and -1 stands for none.
+  std::vector<double> edgeRecordValues() {
+    std::vector<double> values;
+    for (auto r = boost::edges(this->storage()); r.first != r.second; ++r.first) {
+      values.push_back(this->storage()[*r.first].value);
+    }
+    return values;
+  }
+  std::vector<double> edgeRecordData() {
+    std::vector<double> data;
+    for (auto r = boost::edges(this->storage()); r.first != r.second; ++r.first) {
+      const SharedArray& datum = this->storage()[*r.first].data;
+      EXPECT_TRUE(!datum || vxIsInternalForm(datum.get()));
+      data.push_back(datum ? zkhost::toDouble(datum.get()) : -1.0);
+    }
+    return data;
+  }
   std::vector<double> vertexValues() {
     std::vector<double> values;
     for (unsigned id : this->g().vertexIds()) values.push_back(this->g().vertexValue(id));
@@ -266,13 +286,14 @@ TYPED_TEST(AddersTest, AddEdgeVectorEdgeValuesAndData) {
   EXPECT_EQ(wrong.edgeCount(), 0u);
 }
 
-// With parallel edges in one matrix, each value goes to the oldest edge of its pair.
-TYPED_TEST(AddersTest, AddEdgeVectorSendsValuesToTheOldestEdge) {
+// With parallel edges in one matrix, each edge gets the value of its own row.
+TYPED_TEST(AddersTest, AddEdgeVectorGivesParallelEdgesTheirOwnValues) {
   auto& g = this->g();
   const Array m = zkhost::uint32Matrix({{0, 1}, {0, 1}, {0, 2}});
   const Array values = zkhost::doubleRow({5, 7, 3});
   g.addEdgeVector(m.get(), nullptr, values.get(), nullptr, nullptr);
-  EXPECT_EQ(this->outValues(0), (std::vector<double>{7, 0, 3}));
+  EXPECT_EQ(this->outValues(0), (std::vector<double>{5, 7, 3}));
+  EXPECT_EQ(g.edgeValue(0, 1), 5.0);
 }
 
 // On a graph that already has IDs the pairs go through the ordinary lookups.
@@ -349,10 +370,11 @@ TYPED_TEST(AddersTest, AddEdgesFromListsBroadcastsValuesAndData) {
   }
   EXPECT_NE(g.getData(0u, 3u).get(), g.getData(1u, 3u).get());
 
+  // Ends not joined yet, in either kind: each edge is the one its ends name.
   const Array values = zkhost::doubleRow({4, 5});
-  g.addEdgesFromLists({3}, {1, 2}, nullptr, values.get(), nullptr);
-  EXPECT_EQ(g.edgeValue(3, 1), 4.0);
-  EXPECT_EQ(g.edgeValue(3, 2), 5.0);
+  g.addEdgesFromLists({0}, {1, 2}, nullptr, values.get(), nullptr);
+  EXPECT_EQ(g.edgeValue(0, 1), 4.0);
+  EXPECT_EQ(g.edgeValue(0, 2), 5.0);
 }
 
 // An edge that fails stops the operation; the edges before it and their pairs stay.
@@ -369,21 +391,25 @@ TYPED_TEST(AddersTest, AddEdgesFromListsKeepsEarlierEdges) {
 
 // --- addEdge by IDs and the edge-identity rule -----------------------------------------------
 
-TYPED_TEST(AddersTest, AddEdgeGivesTheValueToTheOldestEdge) {
+// A second edge between the same ends is an edge of its own; by its ends the older is named.
+TYPED_TEST(AddersTest, AddEdgeGivesTheValueToTheNewEdge) {
   auto& g = this->g();
   this->addVertices(2);
   EXPECT_EQ(g.addEdge(0, 1, 2.5), (VertexIdPair{0, 1}));
   EXPECT_EQ(g.addEdge(0, 1, 7.0), (VertexIdPair{0, 1}));
   EXPECT_EQ(g.edgeCount(), 2u);
-  EXPECT_EQ(this->outValues(0), (std::vector<double>{7.0, 0.0}));
+  EXPECT_EQ(this->outValues(0), (std::vector<double>{2.5, 7.0}));
+  EXPECT_EQ(g.edgeValue(0, 1), 2.5);
 
-  // The reverse direction names the same edge only in the undirected kind.
+  // The reverse direction joins the same ends only in the undirected kind.
   g.addEdge(1, 0, 9.0);
+  EXPECT_EQ(this->edgeRecordValues(), (std::vector<double>{2.5, 7.0, 9.0}));
   if (zktest::GraphTest<TypeParam>::directed) {
-    EXPECT_EQ(this->outValues(0), (std::vector<double>{7.0, 0.0}));
+    EXPECT_EQ(this->outValues(0), (std::vector<double>{2.5, 7.0}));
     EXPECT_EQ(g.edgeValue(1, 0), 9.0);
   } else {
-    EXPECT_EQ(this->outValues(0), (std::vector<double>{9.0, 0.0, 0.0}));
+    EXPECT_EQ(this->outValues(0), (std::vector<double>{2.5, 7.0, 9.0}));
+    EXPECT_EQ(g.edgeValue(1, 0), 2.5);
   }
 }
 
@@ -401,8 +427,8 @@ TYPED_TEST(AddersTest, AddingWithoutValueOrDataLeavesTheOlderEdgeAlone) {
   EXPECT_TRUE(vxIsInternalForm(stored.get()));
 }
 
-// Data given for a pair that already has an edge replaces the older edge's datum.
-TYPED_TEST(AddersTest, AddEdgeGivesTheDataToTheOldestEdge) {
+// Data given for a pair that already has an edge goes to the new edge; the older keeps its own.
+TYPED_TEST(AddersTest, AddEdgeGivesTheDataToTheNewEdge) {
   auto& g = this->g();
   this->addVertices(2);
   const Array first = zkhost::doubleScalar(1);
@@ -411,11 +437,129 @@ TYPED_TEST(AddersTest, AddEdgeGivesTheDataToTheOldestEdge) {
   g.addEdge(0, 1, 0.0, second.get());
   const SharedArray stored = g.getData(0u, 1u);
   ASSERT_TRUE(stored);
-  EXPECT_TRUE(vxArraysEqual(stored.get(), second.get()));
+  EXPECT_TRUE(vxArraysEqual(stored.get(), first.get()));
   auto parts = this->vertexPart(0)->outEdges();
   ASSERT_EQ(parts.size(), 2u);
-  EXPECT_FALSE(parts[1]->getData());
+  const SharedArray newer = parts[1]->getData();
+  EXPECT_TRUE(newer && vxArraysEqual(newer.get(), second.get()));
   for (gphEdgeBase* part : parts) delete part;
+}
+
+// Every adder stores what it is given on the edge it adds and leaves older edges between the
+// same ends as they were; by its ends the oldest is named. Vertices 0, 1 and 2 unless the adder
+// makes its own; data are double scalars, -1 for none.
+TYPED_TEST(AddersTest, EachNewEdgeKeepsTheValueAndDatumItWasAddedWith) {
+  using KindGraph = gphGraph<TypeParam>;
+  const Array d1 = zkhost::doubleScalar(1);
+  const Array d2 = zkhost::doubleScalar(2);
+  const Array pairData = zkhost::doubleRow({1, 2});  // element k is the datum of edge k
+  const Array pairValues = zkhost::doubleRow({5, 6});
+  const Array oneValue = zkhost::doubleScalar(3);
+  struct Case {
+    const char* name;
+    std::function<void(KindGraph&)> add;
+    std::vector<double> values;  // of every edge, in edge-list order
+    std::vector<double> data;
+    bool noVertices = false;  // the adder starts from a graph without vertices
+  };
+  const Case cases[] = {
+      {"values in two calls",
+       [](KindGraph& g) {
+         g.addEdge(0, 1, 2.5);
+         g.addEdge(0, 1, 7.0);
+       },
+       {2.5, 7.0},
+       {-1, -1}},
+      {"values and data in two calls",
+       [&](KindGraph& g) {
+         g.addEdge(0, 1, 4.0, d1.get());
+         g.addEdge(0, 1, 6.0, d2.get());
+       },
+       {4.0, 6.0},
+       {1, 2}},
+      {"a later edge without value or data",
+       [&](KindGraph& g) {
+         g.addEdge(0, 1, 4.0, d1.get());
+         g.addEdge(0, 1);
+         g.addEdgesFromLists({0}, {1}, nullptr, nullptr, nullptr);
+       },
+       {4.0, 0.0, 0.0},
+       {1, -1, -1}},
+      {"an older edge without value or data",
+       [&](KindGraph& g) {
+         g.addEdge(0, 1);
+         g.addEdge(0, 1, 4.0, d1.get());
+       },
+       {0.0, 4.0},
+       {-1, 1}},
+      {"lists with one value and datum per edge, in one call",
+       [&](KindGraph& g) {
+         g.addEdgesFromLists({0, 0}, {1, 1}, pairData.get(), pairValues.get(), nullptr);
+       },
+       {5, 6},
+       {1, 2}},
+      {"lists with one value and datum for all, in one call",
+       [&](KindGraph& g) {
+         g.addEdgesFromLists({0}, {1, 1}, d2.get(), oneValue.get(), nullptr);
+       },
+       {3, 3},
+       {2, 2}},
+      {"lists in two calls",
+       [&](KindGraph& g) {
+         g.addEdgesFromLists({0}, {1}, d1.get(), oneValue.get(), nullptr);
+         g.addEdgesFromLists({0, 0}, {1, 2}, pairData.get(), pairValues.get(), nullptr);
+       },
+       {3, 5, 6},
+       {1, 1, 2}},
+      {"the reverse direction",
+       [](KindGraph& g) {
+         g.addEdge(0, 1, 1.0);
+         g.addEdge(1, 0, 2.0);
+       },
+       {1, 2},
+       {-1, -1}},
+      {"self-loops",
+       [&](KindGraph& g) {
+         g.addEdge(2, 2, 1.0, d1.get());
+         g.addEdge(2, 2, 2.0, d2.get());
+       },
+       {1, 2},
+       {1, 2}},
+      {"pairs by ID",
+       [&](KindGraph& g) {
+         g.addEdgesByIds({{0, 1}, {0, 1}}, pairData.get(), pairValues.get());
+       },
+       {5, 6},
+       {1, 2}},
+      {"an edge matrix on a new graph",
+       [&](KindGraph& g) {
+         const Array m = zkhost::uint32Matrix({{0, 1}, {0, 1}});
+         g.addEdgeVector(m.get(), nullptr, pairValues.get(), nullptr, pairData.get());
+       },
+       {5, 6},
+       {1, 2},
+       true},
+      {"an edge matrix on a graph that has IDs",
+       [&](KindGraph& g) {
+         const Array m = zkhost::uint32Matrix({{0, 1}, {0, 1}});
+         g.addEdgeVector(m.get(), nullptr, pairValues.get(), nullptr, pairData.get());
+       },
+       {5, 6},
+       {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    this->graph = std::make_unique<KindGraph>();
+    if (!c.noVertices) this->addVertices(3);
+    c.add(this->g());
+    EXPECT_EQ(this->edgeRecordValues(), c.values);
+    EXPECT_EQ(this->edgeRecordData(), c.data);
+    // By its ends the first edge added is named: the oldest.
+    const VertexIdPair first = this->g().edgeIdPairs().front();
+    EXPECT_EQ(this->g().edgeValue(first.first, first.second), c.values.front());
+    const SharedArray named = this->g().getData(first.first, first.second);
+    EXPECT_EQ(named ? zkhost::toDouble(named.get()) : -1.0, c.data.front());
+  }
 }
 
 TYPED_TEST(AddersTest, AddEdgeChecksTheTargetFirst) {
@@ -461,7 +605,7 @@ TYPED_TEST(AddersTest, AddEdgesRefusesForeignVerticesBeforeAddingAny) {
   const Array two = zkhost::doubleRow({1, 2});
   EXPECT_GRAPH_ERROR(g.addEdges({pairs[0]}, nullptr, two.get()), "ValueCountWrong", 2, 1);
   g.addEdges({pairs[0], pairs[0]}, nullptr, two.get());
-  EXPECT_EQ(this->outValues(0), (std::vector<double>{2, 0}));
+  EXPECT_EQ(this->outValues(0), (std::vector<double>{1, 2}));
 }
 
 // --- addEdge with vertex parts -----------------------------------------------------------------
@@ -478,6 +622,15 @@ TYPED_TEST(AddersTest, AddEdgeWithParts) {
   EXPECT_EQ(e->value(), 0.0);
   EXPECT_TRUE(g.isEdge(0, 2));
   EXPECT_GRAPH_ERROR(g.addEdge(a.get(), nullptr), "NoVertexData");
+
+  // A second edge between the same ends answers its own part, not the older edge's.
+  e->setValue(1.0);
+  const zktest::EdgePartPtr newer(g.addEdge(a.get(), b.get()));
+  ASSERT_TRUE(newer);
+  EXPECT_EQ(newer->value(), 0.0);
+  newer->setValue(2.0);
+  EXPECT_EQ(this->outValues(0), (std::vector<double>{1.0, 2.0}));
+  EXPECT_EQ(g.edgeValue(0, 2), 1.0);
 }
 
 // A part whose vertex is gone is refused from its recorded ID; its freed record is not read.

@@ -91,7 +91,7 @@ TYPED_TEST(QueriesTest, DirectionOfTheKinds) {
     EXPECT_EQ(g.edgeValue(1, 0), 0.0);
     EXPECT_GRAPH_ERROR(g.edge(1, 0), "DullGraph", 1, 0);
   } else {
-    g.addEdge(1, 0, 3.0);  // the value goes to the one edge between 0 and 1
+    this->edgePart(0, 1)->setValue(3.0);  // the one edge between 0 and 1, named either way
     EXPECT_TRUE(g.isEdge(1, 0));
     EXPECT_EQ(g.edgeValue(1, 0), 3.0);
     const zktest::EdgePartPtr e = this->edgePart(1, 0);

@@ -40,8 +40,7 @@ class RecordsTest : public zktest::GraphTest<G> {
  protected:
   // Vertices 0, 2 and 5 (1, 3 and 4 removed) with values 10, 12 and 15, and the edges
   // 5->0, 0->2, 0->2, 2->2 with values 1, 2, 3, 4 in that order; vertex 2 and the second
-  // 0->2 edge carry user data. Values are written straight into the edge records, since the
-  // adders give a parallel edge's value to the oldest edge of its ends.
+  // 0->2 edge carry user data. Values are written straight into the edge records.
   void buildSample() {
     auto& g = this->g();
     for (unsigned k = 0; k < 6; ++k) g.addVertex(10.0 + k);

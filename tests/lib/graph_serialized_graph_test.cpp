@@ -12,6 +12,7 @@
 #include "graph/graph_handle.hpp"
 #include "graph/graph_walk.hpp"
 #include "graph_test_util.hpp"
+#include "memory_override.hpp"
 #include "saved_graph_records.hpp"
 
 namespace {
@@ -183,6 +184,28 @@ TEST_F(SerializedGraphTest, ALoadThatRunsOutOfMemoryLeavesTheGraph) {
 }
 
 // --- Loading ----------------------------------------------------------------------------------
+
+// An undirected load keeps the IDs the graph gave out retired, in table entries of the loaded
+// graph; when memory cannot hold them the load fails like any allocation, the graph as it was.
+TEST_F(SerializedGraphTest, AnUndirectedLoadWhoseRetiredIdsMemoryCannotHoldLeavesTheGraph) {
+  auto* g = new gphUndirectedGraph();
+  handle.reset(g, false);
+  g->addVertices(1000, nullptr, nullptr, nullptr);
+  for (unsigned id = 0; id < 1000; ++id) g->removeVertex(id);
+  const Array before = save(handle);
+  const Array saved = savedGraph(dbl(0), vertexRecords({{u32(3), dbl(1), nullptr}}),
+                                 edgeRecords({}), zkhost::logicalScalar(false));
+  {
+    // Room for the loaded vertex, not for 999 more entries.
+    zktest::ScopedMemoryAvailable memory(4000);
+    EXPECT_THROW(load(handle, saved), cx::except::bad_alloc);
+    EXPECT_EQ(handle.get(), g);
+    EXPECT_TRUE(vxArraysEqual(save(handle).get(), before.get()));
+  }
+  load(handle, saved);
+  EXPECT_EQ(handle.get()->vertexIds(), (VertexIdList{3}));
+  EXPECT_EQ(handle.get()->addVertex(0.0), 1000u);
+}
 
 // A load into a borrowed graph forgets it without deleting it and owns the loaded one.
 TEST_F(SerializedGraphTest, ALoadIntoABorrowingHandleLeavesTheBorrowedGraph) {

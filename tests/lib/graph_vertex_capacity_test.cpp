@@ -7,6 +7,7 @@
 
 #include "classes/graph_constructor.hpp"
 #include "classes/graph_handlers.hpp"
+#include "cx/except.hpp"
 #include "expect_graph_error.hpp"
 #include "graph/graph.hpp"
 #include "graph/graph_handle.hpp"
@@ -110,6 +111,29 @@ TEST_F(GraphVertexCapacityTest, OnlyLargeAdditionsAskForTheMemoryLeft) {
   EXPECT_EQ(vertexCount(), 13u);
   EXPECT_GRAPH_ERROR(addVertex(zkhost::uint32Scalar(5000)), "VertexIDOutOfRange", 5012, 13, 12);
   EXPECT_EQ(vertexCount(), 13u);
+}
+
+// IDs below a next ID are retired by growing the table, weighed against the memory left first:
+// entries it cannot hold are refused with the table as it was.
+TEST_F(GraphVertexCapacityTest, RetiringIdsWeighsTheTableEntriesAgainstTheMemoryLeft) {
+  gphUndirectedGraph g;
+  g.addVertex(0.0);
+  retireIdsBelow(g, 5);
+  EXPECT_EQ(nextVertexId(g), 5u);
+  EXPECT_EQ(g.vertexIds(), (VertexIdList{0}));
+  EXPECT_EQ(g.maxId(), 0u);
+  retireIdsBelow(g, 2);  // below the next ID: nothing changes
+  EXPECT_EQ(g.addVertex(0.0), 5u);
+
+  // The table is moved into a block of the new size.
+  const std::uint64_t next = 1006;
+  memory.set(next * sizeof(VertexDescriptor) - 1);
+  EXPECT_THROW(retireIdsBelow(g, next), cx::except::bad_alloc);
+  EXPECT_EQ(nextVertexId(g), 6u);
+  memory.set(next * sizeof(VertexDescriptor));
+  retireIdsBelow(g, next);
+  EXPECT_EQ(g.addVertex(0.0), 1006u);
+  EXPECT_EQ(g.vertexIds(), (VertexIdList{0, 5, 1006}));
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TYPED_TEST(TraversalEvents, StartIdsWithoutAVertexRaiseBeforeAnyEvent) {
 // Without a callback each parallel edge records its own value; a callback gets an Edge object
 // for the oldest of them every time.
 TYPED_TEST(TraversalEvents, ParallelEdges) {
-  // The second edge's value goes to the first, which the ends name; the third keeps its own.
+  // Three values, one per edge; by its ends an Edge object names the first of its pair.
   const GraphSpec parallel{2, {{0, 1, 1.25}, {0, 1, 2.25}, {1, 0, 3.25}}, {}};
   const auto log = expectedEvents(parallel, this->directed, 0);
   std::vector<double> seenValues;

@@ -152,9 +152,9 @@ inline std::ostream& operator<<(std::ostream& out, const LoggedEvent& e) {
 
 // The events of a depth-first search from `start`, computed from the graph's description alone.
 // Each vertex lists its edges in the order they were added; an undirected edge is listed at both
-// ends (a self-loop twice at its vertex). Edges record their own value (a value given for ends that
-// an older edge joins is that edge's); with `oldestEdgeValues` they record the value of the oldest
-// edge between the same ends instead (what an Edge object made from the ends reads).
+// ends (a self-loop twice at its vertex). Edges record the value each was added with; with
+// `oldestEdgeValues` they record the value of the oldest edge between the same ends instead (what
+// an Edge object made from the ends reads).
 inline std::vector<LoggedEvent> expectedEvents(const GraphSpec& spec, bool directed, unsigned start,
                                                bool oldestEdgeValues = false) {
   auto isRemoved = [&](unsigned id) {
@@ -164,29 +164,12 @@ inline std::vector<LoggedEvent> expectedEvents(const GraphSpec& spec, bool direc
     unsigned target;
     double value;
   };
-  // A value given for ends that an older edge already joins goes to that older edge (edges are
-  // named by their ends); the new edge keeps 0.
-  std::vector<double> values;
-  for (std::size_t k = 0; k < spec.edges.size(); ++k) {
-    const EdgeSpec& e = spec.edges[k];
-    values.push_back(e.value);
-    for (std::size_t older = 0; older < k; ++older) {
-      const EdgeSpec& o = spec.edges[older];
-      const bool joins = (o.source == e.source && o.target == e.target) ||
-                         (!directed && o.source == e.target && o.target == e.source);
-      if (joins) {
-        values[older] = e.value;
-        values[k] = 0.0;
-        break;
-      }
-    }
-  }
   std::vector<std::vector<Incidence>> out(spec.vertexCount);
   for (std::size_t k = 0; k < spec.edges.size(); ++k) {
     const EdgeSpec& e = spec.edges[k];
     if (isRemoved(e.source) || isRemoved(e.target)) continue;
-    out[e.source].push_back({e.target, values[k]});
-    if (!directed) out[e.target].push_back({e.source, values[k]});
+    out[e.source].push_back({e.target, e.value});
+    if (!directed) out[e.target].push_back({e.source, e.value});
   }
   std::vector<unsigned> live;
   for (unsigned id = 0; id < spec.vertexCount; ++id) {
