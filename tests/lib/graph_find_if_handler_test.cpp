@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "bridge/array_fillers.hpp"
-#include "bridge/library_classes.hpp"
 #include "classes/graph_handlers.hpp"
 #include "classes/part_object_arrays.hpp"
 #include "graph/graph_handle.hpp"
 #include "graph_test_util.hpp"
+#include "library_classes_defined.hpp"
 #include "scripted_predicate.hpp"
 #include "zdyn/zdyn_host.hpp"
 
@@ -25,22 +25,6 @@ using zkhost::ArrayRef;
 constexpr const char* kVertexClass = "zelkor.internal.container.graph.Vertex";
 constexpr const char* kEdgeClass = "zelkor.internal.container.graph.Edge";
 
-// The library's Vertex and Edge classes, defined in this process as the plug-in's start-up
-// defines them, so that answers can hold their objects.
-void definePartClasses() {
-  static const bool defined = [] {
-    DYNPackage* package = zdynCreatePackage("zelkor.internal.container.graph");
-    const std::pair<const char*, ClassInfoFactory> classes[] = {{kVertexClass, &newVertexClassInfo},
-                                                                {kEdgeClass, &newEdgeClassInfo}};
-    for (const auto& [name, factory] : classes) {
-      if (DYNClass::getClass(DYNNameID(name)) == nullptr) package->registerClass(factory());
-      zdynDefineClass(DYNClass::getClass(DYNNameID(name)));
-    }
-    return true;
-  }();
-  static_cast<void>(defined);
-}
-
 // A rows-by-cols char array of the text in column-major order.
 Array charArray(vxSize rows, vxSize cols, const std::string& text) {
   Array a(vxCreateNumericMatrix(rows, cols, vxCHAR_CLASS, vxREAL));
@@ -51,7 +35,7 @@ Array charArray(vxSize rows, vxSize cols, const std::string& text) {
 class GraphFindIfHandler : public HostTest {
  protected:
   void SetUp() override {
-    definePartClasses();
+    zktest::defineLibraryClasses();
     HostTest::SetUp();
     handle.reset(graph, false);
   }

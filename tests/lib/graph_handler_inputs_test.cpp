@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "bridge/library_classes.hpp"
 #include "classes/graph_handlers.hpp"
 #include "expect_graph_error.hpp"
 #include "graph/graph.hpp"
 #include "graph/graph_handle.hpp"
 #include "host_test.hpp"
+#include "library_classes_defined.hpp"
 #include "zdyn/zdyn_host.hpp"
 #include "zkhost/values.hpp"
 
@@ -20,22 +20,10 @@ namespace {
 
 using Handler = void (*)(gphGraphHandle*, int, DYNValue*, int, const DYNValue*);
 
-// The part classes that vertex and edge create objects of.
-void registerPartClasses() {
-  DYNPackage* package = zdynCreatePackage("zelkor.internal.container.graph");
-  const char* const names[] = {"zelkor.internal.container.graph.Vertex",
-                               "zelkor.internal.container.graph.Edge"};
-  const ClassInfoFactory factories[] = {&newVertexClassInfo, &newEdgeClassInfo};
-  for (int i = 0; i < 2; ++i) {
-    if (!DYNClass::getClass(DYNNameID(names[i]))) package->registerClass(factories[i]());
-    zdynDefineClass(DYNClass::getClass(DYNNameID(names[i])));
-  }
-}
-
 class GraphHandlerInputsTest : public zktest::HostTest {
  protected:
   void SetUp() override {
-    registerPartClasses();
+    zktest::defineLibraryClasses();
     zktest::HostTest::SetUp();
     handle.reset(new gphGraph<DirectedGraph>(), false);
     handle.get()->addVertices(3, nullptr, nullptr, nullptr);

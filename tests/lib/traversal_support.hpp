@@ -25,26 +25,14 @@
 #include "graph_test_util.hpp"
 #include "host_test.hpp"
 #include "interp/interp_host.hpp"
+#include "library_classes_defined.hpp"
 #include "traversal/callback_objects.hpp"
 #include "traversal/dfs_events.hpp"
 #include "vx/vx_host.hpp"
 #include "zdyn/zdyn_host.hpp"
 #include "zkhost/values.hpp"
 
-extern "C" void ZLInitialize_libzkzdyn_boost_graph();
-
 namespace zktest {
-
-// The library's start-up run in this process, and every class of its package defined, once.
-inline void defineLibraryClasses() {
-  static const bool defined = [] {
-    ZLInitialize_libzkzdyn_boost_graph();
-    DYNPackage* package = DYNPackage::getPackage(DYNNameID("zelkor.internal.container.graph"));
-    for (DYNClass* cls : zdynPackageClasses(package)) zdynDefineClass(cls);
-    return true;
-  }();
-  static_cast<void>(defined);
-}
 
 // A Graph object whose handle owns the graph.
 inline zkhost::Array graphObject(gphGraphBase* graph) {
