@@ -1,16 +1,11 @@
 #include "build_processes.hpp"
 
-#include <malloc.h>
-
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <exception>
 #include <sstream>
 
-#include "child_process.hpp"
 #include "edge_matrices.hpp"
 #include "graph/graph.hpp"
+#include "job_process.hpp"
 #include "plain_graph.hpp"
 
 namespace zkbench {
@@ -38,20 +33,6 @@ bool decode(const std::string& text, BuildJob& job) {
   job.directed = kind == "directed";
   job.side = side == "ours" ? BuildSide::Ours : BuildSide::Plain;
   return job.builds > 0;
-}
-
-// Bytes of heap in use: the allocator's chunks in use, its own overhead included, and the
-// blocks it mapped for large requests.
-double heapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
-}
-
-template <class Work>
-double secondsOf(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // One build on a new graph of the job's side and kind; the graph is destroyed on return.
@@ -107,72 +88,26 @@ BuildReport runJob(const BuildJob& job) {
 }
 
 void writeReport(const BuildReport& report, std::FILE* out) {
-  for (double s : report.seconds) std::fprintf(out, "seconds %.9f\n", s);
+  writeSeconds(report.seconds, out);
   std::fprintf(out, "bytes %.0f\n", report.firstBuildBytes);
   std::fprintf(out, "counts %zu %zu\n", report.vertexCount, report.edgeCount);
-  if (!report.error.empty()) std::fprintf(out, "error %s\n", report.error.c_str());
-  std::fprintf(out, "done\n");
-}
-
-BuildReport readReport(const std::string& text) {
-  BuildReport report;
-  std::istringstream in(text);
-  std::string word;
-  bool done = false;
-  while (in >> word) {
-    if (word == "seconds") {
-      double s = 0;
-      in >> s;
-      report.seconds.push_back(s);
-    } else if (word == "bytes") {
-      in >> report.firstBuildBytes;
-    } else if (word == "counts") {
-      in >> report.vertexCount >> report.edgeCount;
-    } else if (word == "error") {
-      std::getline(in, report.error);
-    } else if (word == "done") {
-      done = true;
-    }
-  }
-  if (!done && report.error.empty()) report.error = "the build process stopped early";
-  return report;
+  writeReportEnd(report.error, out);
 }
 
 }  // namespace
 
 BuildReport runBuildProcess(const BuildJob& job) {
-  const ChildOutput output = runThisProgram({kJobFlag + encode(job)});
-  BuildReport report;
-  if (!output.started) {
-    report.error = output.text;
-    return report;
-  }
-  report = readReport(output.text);
-  if (report.error.empty() && !output.succeeded) report.error = "the build process failed";
-  return report;
+  return runJobProcess<BuildReport>(kJobFlag, encode(job), "build",
+                                    [](const std::string& word, std::istream& in, BuildReport& r) {
+                                      if (word == "bytes") in >> r.firstBuildBytes;
+                                      if (word == "counts") in >> r.vertexCount >> r.edgeCount;
+                                    });
 }
 
 bool runBuildProcessIfAsked(int argc, char** argv, int& status) {
-  const std::size_t flagLength = std::strlen(kJobFlag);
-  for (int k = 1; k < argc; ++k) {
-    if (std::strncmp(argv[k], kJobFlag, flagLength) != 0) continue;
-    BuildJob job;
-    if (!decode(argv[k] + flagLength, job)) {
-      std::fprintf(stdout, "error the build job %s cannot be read\n", argv[k] + flagLength);
-      status = 2;
-      return true;
-    }
-    try {
-      writeReport(runJob(job), stdout);
-      status = 0;
-    } catch (const std::exception& e) {
-      std::fprintf(stdout, "error %s\n", e.what());
-      status = 1;
-    }
-    std::fflush(stdout);
-    return true;
-  }
-  return false;
+  return runJobIfAsked<BuildJob>(
+      argc, argv, kJobFlag, "build", decode,
+      [](const BuildJob& job, std::FILE* out) { writeReport(runJob(job), out); }, status);
 }
 
 }  // namespace zkbench

@@ -1,24 +1,21 @@
 #include "closure_processes.hpp"
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include <boost/graph/transitive_closure.hpp>
 
-#include "child_process.hpp"
 #include "closure/closure_graph.hpp"
 #include "closure/transitive_closure.hpp"
 #include "edge_matrices.hpp"
 #include "graph/graph.hpp"
+#include "job_process.hpp"
 
 namespace zkbench {
 
@@ -58,18 +55,6 @@ double statusBytes(const char* key) {
 
 // Starts the peak resident memory (VmHWM) afresh from what the process holds now.
 void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double heapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
-}
-
-template <class Work>
-double secondsOf(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Every edge in walk order, hashed (FNV-1a over the pairs), to 52 bits so that a double holds it.
 double walkHash(const ClosureGraph& g) {
@@ -148,72 +133,28 @@ ClosureReport runJob(const ClosureJob& job) {
 }
 
 void writeReport(const ClosureReport& report, std::FILE* out) {
-  for (const double s : report.seconds) std::fprintf(out, "seconds %.9f\n", s);
+  writeSeconds(report.seconds, out);
   std::fprintf(out, "memory %.0f %.0f %.0f\n", report.peakBytes, report.workingBytes,
                report.closureBytes);
   std::fprintf(out, "closure %.0f %.0f\n", report.closureEdges, report.walkHash);
-  std::fprintf(out, "done\n");
-}
-
-ClosureReport readReport(const std::string& text) {
-  ClosureReport report;
-  std::istringstream in(text);
-  std::string word;
-  bool done = false;
-  while (in >> word) {
-    if (word == "seconds") {
-      double s = 0;
-      in >> s;
-      report.seconds.push_back(s);
-    } else if (word == "memory") {
-      in >> report.peakBytes >> report.workingBytes >> report.closureBytes;
-    } else if (word == "closure") {
-      in >> report.closureEdges >> report.walkHash;
-    } else if (word == "error") {
-      std::getline(in, report.error);
-    } else if (word == "done") {
-      done = true;
-    }
-  }
-  if (!done && report.error.empty()) report.error = "the closure process stopped early";
-  return report;
+  writeReportEnd(report.error, out);
 }
 
 }  // namespace
 
 ClosureReport runClosureProcess(const ClosureJob& job) {
-  const ChildOutput output = runThisProgram({kJobFlag + encode(job)});
-  ClosureReport report;
-  if (!output.started) {
-    report.error = output.text;
-    return report;
-  }
-  report = readReport(output.text);
-  if (report.error.empty() && !output.succeeded) report.error = "the closure process failed";
-  return report;
+  return runJobProcess<ClosureReport>(
+      kJobFlag, encode(job), "closure",
+      [](const std::string& word, std::istream& in, ClosureReport& r) {
+        if (word == "memory") in >> r.peakBytes >> r.workingBytes >> r.closureBytes;
+        if (word == "closure") in >> r.closureEdges >> r.walkHash;
+      });
 }
 
 bool runClosureProcessIfAsked(int argc, char** argv, int& status) {
-  const std::size_t flagLength = std::strlen(kJobFlag);
-  for (int k = 1; k < argc; ++k) {
-    if (std::strncmp(argv[k], kJobFlag, flagLength) != 0) continue;
-    ClosureJob job;
-    if (!decode(argv[k] + flagLength, job)) {
-      std::fprintf(stdout, "error the closure job %s cannot be read\n", argv[k] + flagLength);
-      status = 2;
-      return true;
-    }
-    try {
-      writeReport(runJob(job), stdout);
-      status = 0;
-    } catch (const std::exception& e) {
-      std::fprintf(stdout, "error %s\n", e.what());
-      status = 1;
-    }
-    std::fflush(stdout);
-    return true;
-  }
-  return false;
+  return runJobIfAsked<ClosureJob>(
+      argc, argv, kJobFlag, "closure", decode,
+      [](const ClosureJob& job, std::FILE* out) { writeReport(runJob(job), out); }, status);
 }
 
 }  // namespace zkbench
